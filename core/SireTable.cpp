@@ -1,0 +1,7 @@
+#include "core/SireTable.h"
+
+namespace polka {
+
+void FillSireTables(SireTable&) {}
+
+}  // namespace polka

@@ -1,0 +1,1 @@
+// FluidSynth + SDL2 devices: filled in by the audio layer.

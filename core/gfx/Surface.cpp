@@ -1,0 +1,1 @@
+// Picture surfaces: filled in by the surface layer.
