@@ -23,4 +23,10 @@ struct SireTable {
 // Fills the table from the constant data compiled into the program.
 void FillSireTables(SireTable& table);
 
+// Sire number at position k (from 0) of a sire line (24 digits) or pedigree
+// (45 digits): the three digits from character 3k. Reads the leading ASCII
+// digits of those three characters; a missing or non-digit field reads 0, so
+// the result always indexes the table (0..999).
+int SireAt(const QString& digits, int k);
+
 }  // namespace polka
