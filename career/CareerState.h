@@ -37,8 +37,8 @@ public:
     virtual void EnterRace() {}              // the race of the week is entered
 };
 
-struct CareerState {
-    Mating mating;
+// The Mating fields sit directly in the career state (game.career.bytMATING).
+struct CareerState : Mating {
     std::uint8_t bytPAGE = 0;        // sire page on show, 0..9
     CareerView* view = nullptr;      // null: no windows
 };
