@@ -64,7 +64,7 @@ public:
 
     template <class T>
     T* Find() const {
-        return qobject_cast<T*>(FindByName(QString::fromLatin1(T::kName)));
+        return dynamic_cast<T*>(FindByName(QString::fromLatin1(T::kName)));
     }
     ScreenWindow* FindByName(const QString& name) const;
     bool IsLoaded(const QString& name) const { return FindByName(name) != nullptr; }
