@@ -43,4 +43,10 @@ struct CareerState : Mating {
     CareerView* view = nullptr;      // null: no windows
 };
 
+// The windows of the career, or a silent stand-in while none are attached.
+inline CareerView& ViewOf(CareerState& career) {
+    static CareerView none;
+    return career.view ? *career.view : none;
+}
+
 }  // namespace polka
