@@ -1,1 +1,0 @@
-// FluidSynth + SDL2 devices: filled in by the audio layer.

@@ -1,0 +1,203 @@
+// The real devices with SDL's dummy driver: no sound card needed. Tunes are
+// tiny and fast, and every bound on time is loose.
+
+#include "core/audio/AudioSystem.h"
+
+#include "core/testing/MidiFixture.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace polka {
+namespace {
+
+using testing::MakeMidi;
+using testing::MidiNote;
+
+// `quarters` notes of one quarter each.
+QByteArray Tune(int division, int usPerQuarter, int quarters) {
+    std::vector<MidiNote> notes;
+    for (int i = 0; i < quarters; ++i)
+        notes.push_back({static_cast<std::uint32_t>(i * division),
+                         static_cast<std::uint32_t>(division), 0, 60 + i, 100});
+    return MakeMidi(division, usPerQuarter, notes);
+}
+
+// A 16-bit mono PCM file, so loading it needs a conversion to the output format.
+QByteArray Wav(int rate, double seconds) {
+    const int n = static_cast<int>(rate * seconds);
+    QByteArray data;
+    for (int i = 0; i < n; ++i) {
+        const auto s = static_cast<qint16>(8000 * std::sin(i * 0.05));
+        data.append(static_cast<char>(s & 0xFF)).append(static_cast<char>((s >> 8) & 0xFF));
+    }
+    auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    QByteArray f("RIFF");
+    f += le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(rate) +
+         le32(rate * 2) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+    return f;
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms) return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+class AudioSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        audio = CreateAudioSystem();
+        ASSERT_EQ(audio->DriverName(), "dummy");
+    }
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QFile f(dir.path() + "/" + name);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    }
+    Sequencer& seq() { return audio->Music(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<AudioSystem> audio;
+};
+
+TEST_F(AudioSystemTest, FilesThatCannotBePlayedLeaveTheSequencerNotOpen) {
+    const struct { const char* name; QByteArray bytes; } cases[] = {
+        {"text.mid", QByteArray("not a tune at all")},
+        {"short.mid", QByteArray("MThd\0\0\0\6", 8)},
+        {"smpte.mid", [] { QByteArray b = Tune(96, 100000, 2); b[12] = char(0xE7); b[13] = 40; return b; }()},
+    };
+    for (const auto& c : cases) {
+        seq().SetFileName(Write(c.name, c.bytes));
+        seq().Open();
+        EXPECT_EQ(seq().Mode(), Sequencer::kModeNotOpen) << c.name;
+        seq().Play();
+        EXPECT_EQ(seq().Mode(), Sequencer::kModeNotOpen) << c.name;
+        EXPECT_EQ(seq().Position(), 0) << c.name;
+    }
+    seq().SetFileName(dir.path() + "/missing.mid");
+    seq().Open();
+    EXPECT_EQ(seq().Mode(), Sequencer::kModeNotOpen);
+    EXPECT_EQ(seq().FileName(), dir.path() + "/missing.mid");
+}
+
+TEST_F(AudioSystemTest, PlaysInSixteenthsStopsAtOnceResumesAndCloses) {
+    // 96 ticks a quarter at 0.1 s: a sixteenth every 25 ms, 64 in all.
+    seq().SetFileName(Write("t.mid", Tune(96, 100000, 16)));
+    seq().Open();
+    EXPECT_EQ(seq().Mode(), Sequencer::kModeStopped);
+    EXPECT_EQ(seq().Position(), 0);
+
+    seq().Play();
+    EXPECT_EQ(seq().Mode(), Sequencer::kModePlaying);
+    QThread::msleep(400);  // about 16 sixteenths
+    const long p = seq().Position();
+    EXPECT_GE(p, 4);
+    EXPECT_LE(p, 40);
+
+    seq().Stop();
+    EXPECT_EQ(seq().Mode(), Sequencer::kModeStopped);
+    const long stopped = seq().Position();
+    EXPECT_GE(stopped, p);
+    QThread::msleep(150);
+    EXPECT_EQ(seq().Position(), stopped);
+
+    seq().Play();  // from where it stopped
+    EXPECT_EQ(seq().Mode(), Sequencer::kModePlaying);
+    EXPECT_GE(seq().Position(), stopped);
+    EXPECT_TRUE(WaitFor([&] { return seq().Position() > stopped + 2; }, 2000));
+
+    seq().Close();
+    EXPECT_EQ(seq().Mode(), Sequencer::kModeNotOpen);
+    EXPECT_EQ(seq().Position(), 0);
+}
+
+TEST_F(AudioSystemTest, TuneEndsStoppedAtItsLastSixteenthAndReopensFromTheStart) {
+    // Four quarters, whatever the division, end at sixteenth 16.
+    for (int division : {96, 480, 24}) {
+        SCOPED_TRACE(division);
+        seq().SetFileName(Write("end.mid", Tune(division, 60000, 4)));  // 0.24 s
+        seq().Open();
+        seq().Play();
+        ASSERT_TRUE(WaitFor([&] { return seq().Mode() == Sequencer::kModeStopped; }, 1500));
+        EXPECT_EQ(seq().Position(), 16);
+        QThread::msleep(100);
+        EXPECT_EQ(seq().Position(), 16);
+        seq().Play();  // nothing is left to play
+        EXPECT_EQ(seq().Mode(), Sequencer::kModeStopped);
+
+        // The restart rule's commands start the same tune from its beginning.
+        seq().Stop();
+        seq().Close();
+        seq().Open();
+        EXPECT_EQ(seq().Position(), 0);
+        seq().Play();
+        EXPECT_EQ(seq().Mode(), Sequencer::kModePlaying);
+        EXPECT_LT(seq().Position(), 16);
+        seq().Close();
+    }
+}
+
+TEST_F(AudioSystemTest, OneShotSoundReturnsAfterItHasPlayed) {
+    const QString wav = Write("stop.wav", Wav(22050, 0.3));
+    audio->Sound().PlayLooping(Write("loop.wav", Wav(11025, 0.1)));
+    QElapsedTimer t;
+    t.start();
+    audio->Sound().PlayOnceAndWait(wav);  // also replaces the looping sound
+    EXPECT_GE(t.elapsed(), 250);
+    EXPECT_LT(t.elapsed(), 1200);
+
+    t.restart();
+    audio->Sound().PlayOnceAndWait(dir.path() + "/missing.wav");
+    audio->Sound().PlayLooping(dir.path() + "/missing.wav");
+    audio->Sound().PlayLooping(wav);
+    EXPECT_LT(t.elapsed(), 200);
+}
+
+TEST_F(AudioSystemTest, MusicAndSoundShareTheOutput) {
+    seq().SetFileName(Write("t.mid", Tune(96, 100000, 16)));
+    seq().Open();
+    seq().Play();
+    audio->Sound().PlayOnceAndWait(Write("s.wav", Wav(44100, 0.2)));
+    EXPECT_EQ(seq().Mode(), Sequencer::kModePlaying);
+    EXPECT_GE(seq().Position(), 4);
+}
+
+TEST(AudioSystemFallback, UnusableDriverFallsBackToTheDummyOne) {
+    const QByteArray saved = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+    auto audio = CreateAudioSystem();
+    qputenv("SDL_AUDIODRIVER", saved);
+    EXPECT_EQ(audio->DriverName(), "dummy");
+}
+
+TEST(AudioSystemFallback, MissingSoundFontStillRunsTheTune) {
+    QTemporaryDir dir;
+    auto audio = CreateAudioSystem({.soundFont = dir.path() + "/none.sf2"});
+    QFile f(dir.path() + "/t.mid");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Tune(96, 60000, 4));
+    f.close();
+    audio->Music().SetFileName(f.fileName());
+    audio->Music().Open();
+    audio->Music().Play();
+    EXPECT_TRUE(WaitFor([&] { return audio->Music().Mode() == Sequencer::kModeStopped; }, 1500));
+    EXPECT_EQ(audio->Music().Position(), 16);
+}
+
+}  // namespace
+}  // namespace polka
