@@ -337,6 +337,44 @@ void AdjustFoalAbilities(Game& game) {
     }
 }
 
+void FloorFoalAbilities(MouseRecord& m) {
+    if (m.dblSPEED < 1) m.dblSPEED = 1;
+    if (m.dblACCEL < 0.1) m.dblACCEL = 0.1;
+    if (m.dblGUTS < 0.1) m.dblGUTS = 0.1;
+    if (m.dblSTAMINA < 1) m.dblSTAMINA = 1;
+    if (m.dblDEX < 0.1) m.dblDEX = 0.1;
+}
+
+void ChooseQuirk(Game& game) {
+    MouseRecord& m = game.mouse;
+    const auto& tally = game.career.bytQUIRKTALLY;
+    int best = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const double r = game.Rnd();  // drawn in every pass
+        if (tally[best] < tally[i] || (tally[best] == tally[i] && r > 0.5)) {
+            best = i;
+        }
+    }
+    m.bytQUIRK = static_cast<std::uint8_t>(best);
+    int others = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i != best) others += tally[i];
+    }
+    m.bytQUIRKRATE = static_cast<std::uint8_t>(Int((tally[best] - Int(others / 3.0)) / 2.0));
+    const double r = game.Rnd();  // drawn whatever the strength
+    if (m.bytQUIRKRATE < 4 && r < 0.3) {
+        m.bytQUIRK = kQuirkNone;
+    }
+}
+
+void RoundFoalAbilities(MouseRecord& m) {
+    m.dblSPEED = Int(m.dblSPEED * 100) / 100.0;
+    m.dblACCEL = Int(m.dblACCEL * 100) / 100.0;
+    m.dblGUTS = Int(m.dblGUTS * 100) / 100.0;
+    m.dblDEX = Int(m.dblDEX * 100) / 100.0;
+    m.dblSTAMINA = Int(m.dblSTAMINA * 10) / 10.0;
+}
+
 void MakeFoal(Game& game) {
     MouseRecord& m = game.mouse;
     const QString& papa = game.career.strPAPA;
@@ -355,39 +393,12 @@ void MakeFoal(Game& game) {
     ApplyInbreedingEffects(game);
     AdjustFoalAbilities(game);
 
-    if (m.dblSPEED < 1) m.dblSPEED = 1;
-    if (m.dblACCEL < 0.1) m.dblACCEL = 0.1;
-    if (m.dblGUTS < 0.1) m.dblGUTS = 0.1;
-    if (m.dblSTAMINA < 1) m.dblSTAMINA = 1;
-    if (m.dblDEX < 0.1) m.dblDEX = 0.1;
-
-    const auto& tally = game.career.bytQUIRKTALLY;
-    int best = 0;
-    for (int i = 1; i <= 3; ++i) {
-        const double r = game.Rnd();
-        if (tally[best] < tally[i] || (tally[best] == tally[i] && r > 0.5)) {
-            best = i;
-        }
-    }
-    m.bytQUIRK = static_cast<std::uint8_t>(best);
-    int others = 0;
-    for (int i = 0; i < 4; ++i) {
-        if (i != best) others += tally[i];
-    }
-    m.bytQUIRKRATE = static_cast<std::uint8_t>(Int((tally[best] - Int(others / 3.0)) / 2.0));
-    const double r = game.Rnd();  // drawn whatever the strength
-    if (m.bytQUIRKRATE < 4 && r < 0.3) {
-        m.bytQUIRK = kQuirkNone;
-    }
+    FloorFoalAbilities(m);
+    ChooseQuirk(game);
     m.bytSTYLE = static_cast<std::uint8_t>(Int(game.Rnd() * 5));
 
     game.career.bytMATING = 0;
-
-    m.dblSPEED = Int(m.dblSPEED * 100) / 100.0;
-    m.dblACCEL = Int(m.dblACCEL * 100) / 100.0;
-    m.dblGUTS = Int(m.dblGUTS * 100) / 100.0;
-    m.dblDEX = Int(m.dblDEX * 100) / 100.0;
-    m.dblSTAMINA = Int(m.dblSTAMINA * 10) / 10.0;
+    RoundFoalAbilities(m);
 
     m.strNAME.clear();
     ViewOf(game.career).ShowPedigree();

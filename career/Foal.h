@@ -11,6 +11,7 @@
 namespace polka {
 
 class Game;
+struct MouseRecord;
 
 // The sixteen inbreeding-effect flags, numbered 1..16.
 enum class InbreedingEffect {
@@ -52,6 +53,13 @@ void ApplyEffectCode(Game& game, int code);
 void RollBaseAbilities(Game& game);
 void ApplyInbreedingEffects(Game& game);
 void AdjustFoalAbilities(Game& game);
+// Lowest values: 速力 and 気力 1, the others 0.1.
+void FloorFoalAbilities(MouseRecord& mouse);
+// The quirk with the highest tally (ties by a draw), its strength, and the
+// chance of no quirk at all for a weak one.
+void ChooseQuirk(Game& game);
+// Truncates to two decimals, 気力 to one.
+void RoundFoalAbilities(MouseRecord& mouse);
 
 // Turns the cross of strPAPA and strMAMA into the new, unnamed mouse, ends the
 // mating, and opens the foal's pedigree and the naming window.

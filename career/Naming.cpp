@@ -1,0 +1,39 @@
+#include "career/Naming.h"
+
+#include "career/Mating.h"
+#include "career/Training.h"
+#include "core/Game.h"
+#include "core/HalfWidth.h"
+#include "core/Mode.h"
+#include "core/SaveFiles.h"
+
+namespace polka {
+
+bool IsValidFoalName(const QString& text) {
+    return !text.isEmpty() && text.size() <= kMaxNameLength;
+}
+
+void NameFoal(Game& game, const QString& text) {
+    game.mouse.strNAME = ConvertToHalfWidth(text);
+    ViewOf(game.career).CloseNaming();
+    game.menu.mnuDATA = true;
+    game.dev.frame->MenusChanged();
+    SavePromoFile(game);
+    ViewOf(game.career).ShowPedigree();
+    ShowTrainingWeek(game);
+}
+
+bool SubmitFoalName(Game& game, const QString& text) {
+    if (!IsValidFoalName(text)) {
+        return false;
+    }
+    NameFoal(game, text);
+    return true;
+}
+
+void RestartMating(Game& game) {
+    EndMode(game);
+    StartNewTraining(game);
+}
+
+}  // namespace polka
