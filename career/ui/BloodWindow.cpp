@@ -11,6 +11,7 @@ BloodWindow::BloodWindow(Ui ui)
     : ScreenWindow(ui, kName, kBloodCaption, QSize(Tw(3375), Tw(2055))) {
     setFont(CaptionFont(12));
     lblBRAD_ = new BoxLabel(this, "lblBRAD", TwRect(0, 0, 3375, 2055), Qt::black, Qt::white, true);
+    lblBRAD_->SetTightLines(true);
 }
 
 void BloodWindow::OnLoad() { PlaceBottomRight(*this); }

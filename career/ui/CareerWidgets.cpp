@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 namespace polka {
 
@@ -44,7 +45,18 @@ QColor BoxLabel::TextColour() const { return palette().color(QPalette::WindowTex
 QColor BoxLabel::BackColour() const { return palette().color(QPalette::Window); }
 
 void BoxLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    if (!tightLines_) {
+        QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setPen(TextColour());
+        const QRect room = contentsRect();
+        const int pitch = fontMetrics().height();
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i)
+            painter.drawText(QRect(room.left(), room.top() + i * pitch, room.width(), pitch),
+                             int(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop, lines[i]);
+    }
     if (!border_) return;
     QPainter painter(this);
     painter.setPen(Qt::black);

@@ -29,6 +29,10 @@ public:
     QColor TextColour() const;
     QColor BackColour() const;
 
+    // Lines of a multi-line text follow each other at the font's own height,
+    // so that a full label keeps its last line in view.
+    void SetTightLines(bool tight) { tightLines_ = tight; update(); }
+
 signals:
     void clicked();
 
@@ -39,6 +43,7 @@ protected:
 
 private:
     bool border_;
+    bool tightLines_ = false;
     bool pressed_ = false;
 };
 
