@@ -42,13 +42,18 @@ build-fuzz: deps
 	  -DPOLKA_FUZZ=ON -DPOLKA_TESTS=OFF -DPOLKA_BENCH=OFF -DPOLKA_GAME=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 
-# Each fuzz target runs from its seed corpus for FUZZ_SECS seconds.
+# Each fuzz target runs from its seed corpus for FUZZ_SECS seconds; a crash
+# or a broken property fails the run and leaves its input in $(BUILD)-fuzz/.
 fuzz: build-fuzz
 	@for f in $(BUILD)-fuzz/fuzz/fuzz_*; do \
+	  [ -f "$$f" ] && [ -x "$$f" ] || continue; \
 	  name=$$(basename $$f); mkdir -p $(BUILD)-fuzz/corpus/$$name; \
+	  seeds=tests/fuzz/seeds/$${name#fuzz_}; [ -d "$$seeds" ] || seeds=; \
 	  echo "== $$name"; \
-	  $$f -max_total_time=$(FUZZ_SECS) -print_final_stats=1 \
-	      $(BUILD)-fuzz/corpus/$$name tests/fuzz/seeds/$${name#fuzz_} 2>&1 | tail -n 12 || exit 1; \
+	  $$f -max_total_time=$(FUZZ_SECS) -print_final_stats=1 -artifact_prefix=$(BUILD)-fuzz/ \
+	      $(BUILD)-fuzz/corpus/$$name $$seeds > $(BUILD)-fuzz/$$name.log 2>&1; \
+	  status=$$?; tail -n 12 $(BUILD)-fuzz/$$name.log; \
+	  if [ $$status -ne 0 ]; then echo "$$name failed (exit $$status): $(BUILD)-fuzz/$$name.log"; exit 1; fi; \
 	done
 
 test: build build-asan fuzz
