@@ -17,7 +17,7 @@ void NameFoal(Game& game, const QString& text) {
     game.mouse.strNAME = ConvertToHalfWidth(text);
     ViewOf(game.career).CloseNaming();
     game.menu.mnuDATA = true;
-    game.dev.frame->MenusChanged();
+    if (game.dev.frame) game.dev.frame->MenusChanged();
     SavePromoFile(game);
     ViewOf(game.career).ShowPedigree();
     ShowTrainingWeek(game);
