@@ -18,6 +18,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QImage>
+#include <QTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -209,9 +212,16 @@ TEST_F(CareerWindowsTest, NewCareerRunsFromDamAndSireThroughNamingToTheFirstWeek
 }
 
 TEST_F(CareerWindowsTest, ATrainingWeekAdvancesInTheSameWindow) {
+    for (const QString& picture : kWorkPictures)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(POLKA_TEST_DATA "/../../resources/training/") + picture, h.Path(picture)));
     ThroughNaming(QStringLiteral("ハヤテ"));
     TrainingWindow* week = Screen<TrainingWindow>();
     ASSERT_NE(week, nullptr);
+    auto shown = [&] { return Control<QLabel>(week, "imgPUM")->pixmap().toImage(); };
+    const QImage frames[2] = {QImage(h.Path(kWorkPictures[0])), QImage(h.Path(kWorkPictures[1]))};
+    ASSERT_NE(frames[0], frames[1]);
+    EXPECT_EQ(shown(), frames[1].convertToFormat(shown().format())) << "the mouse starts on the second frame";
+    EXPECT_EQ(week->NextFrame(), 0);
     game().mouse.intCONDITION = 95;
     const double stamina = game().mouse.dblSTAMINA;
 
@@ -223,6 +233,11 @@ TEST_F(CareerWindowsTest, ATrainingWeekAdvancesInTheSameWindow) {
     EXPECT_EQ(Text(week, "lblCOMMENT"), "絶好調ちゅう！");
     EXPECT_EQ(week->Timer().interval(), 3);
     EXPECT_DOUBLE_EQ(game().mouse.dblSTAMINA, stamina + 0.2);
+    // Each tick shows the frame due and makes the other one due next.
+    QEventLoop loop;
+    QTimer::singleShot(40, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(shown(), frames[1 - week->NextFrame()].convertToFormat(shown().format()));
 
     Press(week, "comIKUSEI(4)");  // 休養
     EXPECT_EQ(Text(week, "lblDAY"), "今週は 7月3週");
