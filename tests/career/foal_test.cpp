@@ -247,6 +247,10 @@ TEST_F(FoalTest, RepeatedSiresApplyEachFlagOnce) {
         {"line and dam", Digits({100, 101, 102, 22, 104, 105, 106, 107}),
          Digits({110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 22, 123}),
          {0.5, 0.2}, 1.5, 6.0, 0.0},
+        // Sire 26 (code 2) at the last two dam positions only.
+        {"last two dam positions", Digits({100, 101, 102, 103, 104, 105, 106, 107}),
+         Digits({110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 26, 26}),
+         {0.5, 0.2}, 1.5, 6.0, 0.0},
         // A repeat inside the sire line alone gives nothing and draws nothing.
         {"line only", Digits({0, 101, 102, 103, 104, 105, 106, 0}),
          Digits({110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124}),

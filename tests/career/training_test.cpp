@@ -190,6 +190,7 @@ TEST_F(TrainingTest, TrainingsMoveTheConditionAndClamp) {
         {"light, smallest step falling", kTrainLight, 50, kTrendFalling, 0.0, 49, kTrendFalling, 8.5, 30.5},
         {"slope", kTrainSlope, 40, kTrendFalling, 0.5, 34, kTrendFalling, 8.52, 30.5},
         {"exactly 100", kTrainNormal, 90, kTrendRising, 0.95, 100, kTrendFalling, 8.5, 30.6},
+        {"exactly 0", kTrainLight, 5, kTrendFalling, 0.99, 0, kTrendRising, 8.5, 30.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
