@@ -55,6 +55,8 @@ QStringList TraceOf(const TraceCase& t) {
     return lines;
 }
 
+void PrintTo(const TraceCase& t, std::ostream* os) { *os << t.file; }
+
 QString TracePath(const TraceCase& t) {
     return QStringLiteral(POLKA_TEST_DATA "/racing/") + QString::fromLatin1(t.file);
 }

@@ -130,7 +130,9 @@ TEST(RivalTables, ValuesLieInTheirLevelsRangesAndNamesAreUnique) {
         EXPECT_LE(r.bytRUNQUIRKRATE, g.chance);
         EXPECT_LE(r.bytRUNQUIRK, kQuirkNone);
         EXPECT_LE(r.bytRUNSTYLE, kOikomi);
-        if (r.bytRUNQUIRK == kQuirkNone) EXPECT_EQ(r.bytRUNQUIRKRATE, 0);
+        if (r.bytRUNQUIRK == kQuirkNone) {
+            EXPECT_EQ(r.bytRUNQUIRKRATE, 0);
+        }
         const int len = r.strRUNNAME.size();
         EXPECT_TRUE(len >= 2 && len <= 10);
     }
