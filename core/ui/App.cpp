@@ -1,5 +1,6 @@
 #include "core/ui/App.h"
 
+#include "career/ui/CareerUi.h"
 #include "core/FileLookup.h"
 #include "core/Mode.h"
 #include "core/Music.h"
@@ -57,6 +58,7 @@ void App::StartProgram() {
     game.dev.messages = messages_.get();
     const QString icon = QStringLiteral("polkarina.xpm");
     if (QFileInfo::exists(folder + icon)) frame_->setWindowIcon(QIcon(folder + icon));
+    InstallCareerUi(*frame_);
     frame_->MenusChanged();
     frame_->show();
     frame_->PlaceOnScreen();
