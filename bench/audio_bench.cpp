@@ -34,7 +34,7 @@ int Seconds() {
 }
 
 // A busy menu-like tune: melody, bass, a three-note pad and drums, 120 bpm,
-// 16 bars (32 s), so it does not loop within a measurement.
+// 16 bars (32 s).
 QByteArray MenuLikeTune() {
     const int q = 480;
     std::vector<MidiNote> notes;
@@ -73,15 +73,27 @@ void BM_TunePlayingCpu(benchmark::State& state) {
         audio->Music().Play();
     }
     double cpuShare = 0;
+    int restarts = 0;
     for (auto _ : state) {
         const double cpu0 = CpuSeconds();
         const auto t0 = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(std::chrono::seconds(Seconds()));
+        // Loop the tune as the game does: a stopped tune is reopened and played.
+        const auto end = t0 + std::chrono::seconds(Seconds());
+        while (std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            Sequencer& seq = audio->Music();
+            if (withTune && seq.Mode() == Sequencer::kModeStopped) {
+                seq.Close();
+                seq.Open();
+                seq.Play();
+                ++restarts;
+            }
+        }
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         cpuShare = (CpuSeconds() - cpu0) / wall;
     }
     state.counters["cpu_percent_of_core"] = 100.0 * cpuShare;
-    state.counters["position"] = static_cast<double>(audio->Music().Position());
+    state.counters["restarts"] = restarts;
     state.SetLabel(audio->DriverName().toStdString() + (withTune ? ", tune" : ", silence"));
 }
 BENCHMARK(BM_TunePlayingCpu)
