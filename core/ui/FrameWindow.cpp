@@ -71,8 +71,8 @@ FrameWindow::FrameWindow(Game& game)
     on->setCheckable(true);
     off->setCheckable(true);
     // The marks follow the game state only, never a click on their own.
-    connect(on, &QAction::triggered, this, [this] { ChooseMusicOn(game_); MenusChanged(); });
-    connect(off, &QAction::triggered, this, [this] { ChooseMusicOff(game_); MenusChanged(); });
+    connect(on, &QAction::triggered, this, [this] { ChooseMusicOn(game_); });
+    connect(off, &QAction::triggered, this, [this] { ChooseMusicOff(game_); });
 
     MenusChanged();
 }
