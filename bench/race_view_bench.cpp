@@ -1,0 +1,149 @@
+// Cost of the race view: drawing one step's frame into the view, the same
+// with its repaint on the window, and the CPU use of whole races watched in
+// real time at their ten steps a second (share of one core, whole process).
+//
+//   polka_bench --benchmark_filter=RaceView
+//   POLKA_RACE_BENCH_SECONDS   length of the real-time measurement (default 20)
+//   QT_QPA_PLATFORM            offscreen unless set (e.g. xcb under Xvfb)
+
+#include "core/Game.h"
+#include "core/testing/Fakes.h"
+#include "core/ui/FrameWindow.h"
+#include "core/ui/QtDevices.h"
+#include "core/ui/Style.h"
+#include "racing/Race.h"
+#include "racing/RivalTables.h"
+#include "racing/ui/RaceWindow.h"
+#include "racing/ui/RacingUi.h"
+#include "racing/ui/ResultBoard.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace polka {
+namespace {
+
+void EnsureApplication() {
+    static std::unique_ptr<QApplication> app;
+    if (app) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "polka_bench";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<QApplication>(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    InstallCaptionFont();
+}
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// A shown frame window over a faked game with the race pictures.
+struct WatchedRace : testing::GameHarness {
+    WatchedRace() : frame((EnsureApplication(), *game)) {
+        game->dev.rnd = &seeded;
+        game->dev.frame = &frame;
+        for (const char* name : {"race_course.png", "race_pum.png", "race_goal.png"})
+            QFile::copy(QStringLiteral(POLKA_GAME_DIR "/") + name, Path(name));
+        frame.show();
+        frame.PlaceOnScreen();
+        QApplication::processEvents();
+    }
+    void SetUp(int distance) {
+        game->core.bytMODE = kModeTraining;
+        game->race.strRACENAME = QStringLiteral("Ｓランク戦");
+        game->race.bytDISTANCE = static_cast<std::uint8_t>(distance);
+        FillFieldS(*game);
+        game->mouse.strNAME = game->racing.field.runners[2].strRUNNAME;
+        SetUpRace(frame.ui());
+    }
+    RaceWindow* Race() { return frame.screens().Find<RaceWindow>(); }
+
+    SeededRnd seeded{20};
+    FrameWindow frame;
+};
+
+// A mid-race view with every element of a step: the infield, eight runners,
+// two quirk bubbles and the player's marker.
+void RaceViewFrame(benchmark::State& state, bool repaint) {
+    WatchedRace w;
+    w.SetUp(kDistLong);
+    RaceWindow& race = *w.Race();
+    RaceField& f = w.game->racing.field;
+    w.game->racing.camera = RaceCamera{kCamBottomMiddle, 320, 440};
+    for (int i = 0; i < kRunners; ++i) {
+        f.runners[i].intRUNX = static_cast<std::int16_t>(380 + 40 * i);
+        f.runners[i].intRUNY = static_cast<std::int16_t>(560 + 24 * (i % 4));
+    }
+    f.runners[1].bytRUNACT = kActQuirk;
+    f.runners[5].bytRUNACT = kActQuirk;
+    f.runners[5].bytRUNQUIRK = kQuirkLoafs;
+    for (auto _ : state) {
+        race.ClearView(*w.game);
+        race.DrawFrame(*w.game);
+        if (repaint) race.picMAIN().repaint();
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_RaceViewDrawFrame(benchmark::State& state) { RaceViewFrame(state, false); }
+BENCHMARK(BM_RaceViewDrawFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RaceViewDrawAndRepaint(benchmark::State& state) { RaceViewFrame(state, true); }
+BENCHMARK(BM_RaceViewDrawAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// Races watched in real time, one after another, with the window's own timer
+// and the real tick count: the process's CPU time over the wall time.
+void BM_RaceViewWatchedRaceCpu(benchmark::State& state) {
+    const char* s = std::getenv("POLKA_RACE_BENCH_SECONDS");
+    const int seconds = s ? std::max(1, std::atoi(s)) : 20;
+    for (auto _ : state) {
+        ElapsedTickClock tick;
+        WatchedRace w;
+        w.game->dev.clock = &tick;
+        int races = 0, distance = 0;
+        w.SetUp(distance);
+        w.Race()->comSTART().click();
+
+        // Between races: the board's OK and the next set-up, as a player would.
+        QTimer watcher;
+        QObject::connect(&watcher, &QTimer::timeout, [&] {
+            if (ResultBoard* board = w.frame.screens().Find<ResultBoard>()) {
+                ++races;
+                board->comOK().click();
+                w.SetUp(distance = (distance + 1) % 3);
+                w.Race()->comSTART().click();
+            }
+        });
+        watcher.start(500);
+
+        QElapsedTimer wall;
+        wall.start();
+        const double cpu0 = CpuSeconds();
+        QEventLoop loop;
+        QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double cpu = CpuSeconds() - cpu0;
+        const double elapsed = wall.elapsed() / 1000.0;
+        state.counters["cpu_percent"] = 100.0 * cpu / elapsed;
+        state.counters["races_done"] = races;
+        w.frame.screens().UnloadAll();
+    }
+}
+BENCHMARK(BM_RaceViewWatchedRaceCpu)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace polka
