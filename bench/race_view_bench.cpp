@@ -105,6 +105,17 @@ BENCHMARK(BM_RaceViewDrawFrame)->Unit(benchmark::kMicrosecond);
 void BM_RaceViewDrawAndRepaint(benchmark::State& state) { RaceViewFrame(state, true); }
 BENCHMARK(BM_RaceViewDrawAndRepaint)->Unit(benchmark::kMicrosecond);
 
+// Counts the drawn steps on their way to the window.
+struct CountingHooks final : RaceHooks {
+    void ClearView(Game& g) override { ++steps; window->ClearView(g); }
+    void DrawGoalPost(Game& g, int x, int y) override { window->DrawGoalPost(g, x, y); }
+    void DrawFrame(Game& g) override { window->DrawFrame(g); }
+    void RecordFrame(Game& g) override { window->RecordFrame(g); }
+    void EndRace(Game& g) override { window->EndRace(g); }
+    RaceHooks* window = nullptr;
+    long steps = 0;
+};
+
 // Races watched in real time, one after another, with the window's own timer
 // and the real tick count: the process's CPU time over the wall time.
 void BM_RaceViewWatchedRaceCpu(benchmark::State& state) {
@@ -115,8 +126,14 @@ void BM_RaceViewWatchedRaceCpu(benchmark::State& state) {
         WatchedRace w;
         w.game->dev.clock = &tick;
         int races = 0, distance = 0;
-        w.SetUp(distance);
-        w.Race()->comSTART().click();
+        CountingHooks counter;
+        auto start = [&] {
+            w.SetUp(distance);
+            counter.window = w.Race();
+            w.game->racing.hooks = &counter;
+            w.Race()->comSTART().click();
+        };
+        start();
 
         // Between races: the board's OK and the next set-up, as a player would.
         QTimer watcher;
@@ -124,8 +141,8 @@ void BM_RaceViewWatchedRaceCpu(benchmark::State& state) {
             if (ResultBoard* board = w.frame.screens().Find<ResultBoard>()) {
                 ++races;
                 board->comOK().click();
-                w.SetUp(distance = (distance + 1) % 3);
-                w.Race()->comSTART().click();
+                distance = (distance + 1) % 3;
+                start();
             }
         });
         watcher.start(500);
@@ -140,6 +157,7 @@ void BM_RaceViewWatchedRaceCpu(benchmark::State& state) {
         const double elapsed = wall.elapsed() / 1000.0;
         state.counters["cpu_percent"] = 100.0 * cpu / elapsed;
         state.counters["races_done"] = races;
+        state.counters["steps_per_s"] = counter.steps / elapsed;
         w.frame.screens().UnloadAll();
     }
 }
