@@ -35,6 +35,17 @@ public:
     virtual void CloseNaming() {}            // unload the naming window
     virtual void ShowTrainingWeek() {}       // fill the training window and show it
     virtual void EnterRace() {}              // the race of the week is entered
+    virtual void CloseTrainingWeek() {}      // unload the training window if open
+    virtual void ShowInstruction() {}        // the running instruction, before the race set-up
+    virtual void CloseInstruction() {}       // unload the instruction window
+    virtual void SetUpRace() {}              // the filled field goes to the race window
+    virtual void ShowRecord() {}             // fill the career record window and show it
+    virtual void ShowRetirement() {}         // the retirement window with its face and last word
+    virtual void SpendRegistration() {}      // "登録する" is used up
+    virtual void SpendBreeding() {}          // "繁殖入り" is used up
+    // The modal choice of the home-bred dam to give up when all slots are
+    // taken: the slot 0..2, or 3 for "やっぱりやめる" (also when nothing was chosen).
+    virtual int ChooseDamToGiveUp() { return 3; }
 };
 
 // The Mating fields sit directly in the career state (game.career.bytMATING).

@@ -1,5 +1,6 @@
 #include "career/Training.h"
 
+#include "career/Retirement.h"
 #include "core/Game.h"
 #include "core/Mode.h"
 #include "core/SaveFiles.h"
@@ -219,9 +220,7 @@ void AdvanceWeek(Game& game) {
         return;
     }
     // The career is over: nothing more is saved.
-    DeletePromoFile(game);
-    // The retirement window joins here; until then the career ends the mode.
-    EndMode(game);
+    EndCareer(game);
 }
 
 void ContinueTraining(Game& game) {

@@ -1,17 +1,27 @@
 #include "career/ui/CareerUi.h"
 
+#include "career/Bookkeeping.h"
 #include "career/Mating.h"
 #include "career/Pedigree.h"
+#include "career/RaceEntry.h"
+#include "career/Record.h"
 #include "career/Training.h"
 #include "career/ui/BloodWindow.h"
 #include "career/ui/CareerWidgets.h"
 #include "career/ui/DamWindow.h"
+#include "career/ui/InstructionWindow.h"
 #include "career/ui/NamingWindow.h"
 #include "career/ui/PedigreeWindow.h"
+#include "career/ui/RecordWindow.h"
+#include "career/ui/RetirementWindow.h"
 #include "career/ui/SireWindow.h"
 #include "career/ui/TrainingWindow.h"
 #include "core/Game.h"
 #include "core/ui/FrameWindow.h"
+#include "racing/ui/RacingUi.h"
+
+#include <QMdiArea>
+#include <QPushButton>
 
 namespace polka {
 
@@ -26,10 +36,14 @@ T& Open(Ui ui) {
 
 CareerWindows::CareerWindows(Ui ui, QObject* parent) : QObject(parent), ui_(ui) {
     ui_.game.career.view = this;
+    SetBookRaceResult([](Game& game) { BookRaceResult(game); });
 }
 
 CareerWindows::~CareerWindows() {
-    if (ui_.game.career.view == this) ui_.game.career.view = nullptr;
+    if (ui_.game.career.view == this) {
+        ui_.game.career.view = nullptr;
+        SetBookRaceResult(nullptr);
+    }
 }
 
 void CareerWindows::ShowDamChoice() {
@@ -85,9 +99,41 @@ void CareerWindows::ShowTrainingWeek() {
     ShowScreen(week);
 }
 
-void CareerWindows::EnterRace() {
-    // HOOK: race entry. The race-entry screens (field of eight, running
-    // instruction, race set-up) are not built yet; they start here.
+void CareerWindows::EnterRace() { polka::EnterRace(ui_.game); }
+
+void CareerWindows::CloseTrainingWeek() { ui_.screens.Unload<TrainingWindow>(); }
+
+void CareerWindows::ShowInstruction() { ShowScreen(Open<InstructionWindow>(ui_)); }
+
+void CareerWindows::CloseInstruction() { ui_.screens.Unload<InstructionWindow>(); }
+
+void CareerWindows::SetUpRace() { polka::SetUpRace(ui_); }
+
+void CareerWindows::ShowRecord() {
+    RecordWindow& record = Open<RecordWindow>(ui_);
+    record.Fill();
+    ShowScreen(record);
+}
+
+void CareerWindows::ShowRetirement() {
+    RetirementWindow& intai = Open<RetirementWindow>(ui_);
+    intai.Fill();
+    ShowScreen(intai);
+    intai.comDUMMY().setFocus();
+}
+
+void CareerWindows::SpendRegistration() {
+    if (RetirementWindow* intai = ui_.screens.Find<RetirementWindow>()) intai->comTOUROKU().setEnabled(false);
+}
+
+void CareerWindows::SpendBreeding() {
+    if (RetirementWindow* intai = ui_.screens.Find<RetirementWindow>()) intai->comHANSYOKU().setEnabled(false);
+}
+
+int CareerWindows::ChooseDamToGiveUp() {
+    DamsFullDialog gbye(ui_.game.home, ui_.screens.area()->window());
+    gbye.exec();
+    return gbye.Choice();
 }
 
 void InstallCareerUi(FrameWindow& frame) {
@@ -97,6 +143,7 @@ void InstallCareerUi(FrameWindow& frame) {
     frame.SetCommand(MenuCommand::New, [game] { StartNewTraining(*game); });
     frame.SetCommand(MenuCommand::Load, [game] { ContinueTraining(*game); });
     frame.SetCommand(MenuCommand::Keto, [game] { ViewOf(game->career).ShowPedigree(); });
+    frame.SetCommand(MenuCommand::Kako, [game] { ShowSEISEKI(*game); });
 }
 
 }  // namespace polka

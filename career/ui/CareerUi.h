@@ -30,13 +30,23 @@ public:
     void CloseNaming() override;
     void ShowTrainingWeek() override;
     void EnterRace() override;
+    void CloseTrainingWeek() override;
+    void ShowInstruction() override;
+    void CloseInstruction() override;
+    void SetUpRace() override;
+    void ShowRecord() override;
+    void ShowRetirement() override;
+    void SpendRegistration() override;
+    void SpendBreeding() override;
+    int ChooseDamToGiveUp() override;
 
 private:
     Ui ui_;
 };
 
-// Registers "育成モードはじめから", "育成モードつづきから" and "血統" on the
-// frame and attaches the career windows to the game.
+// Registers "育成モードはじめから", "育成モードつづきから", "血統" and "成績"
+// on the frame and attaches the career windows to the game; while they are
+// attached, "OK!" after a career race books its result.
 void InstallCareerUi(FrameWindow& frame);
 
 }  // namespace polka

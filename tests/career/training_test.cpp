@@ -257,17 +257,16 @@ TEST_F(TrainingTest, WeeksRollIntoMonthsAndYearsAndEachIsSaved) {
 TEST_F(TrainingTest, TheCareerEndsAfterSeventyTwoWeeks) {
     SavePromoFile(game);
     int weeks = 1;
-    while (game.core.bytMODE == kModeTraining && weeks < 100) {
+    while (game.mouse.bytYEAR < 2 && weeks < 100) {
         DoTrainingCommand(game, kRest);
-        if (game.core.bytMODE == kModeTraining) ++weeks;
+        if (game.mouse.bytYEAR < 2) ++weeks;
     }
     EXPECT_EQ(weeks, 72);
     EXPECT_EQ(view.log.count("ShowTrainingWeek"), 71);
     EXPECT_EQ(game.mouse.bytYEAR, 2);
     EXPECT_FALSE(Saved());  // deleted, and nothing saved after it
-    EXPECT_EQ(game.core.bytMODE, kModeIdle);
-    EXPECT_TRUE(game.menu.mnuLOAD);
-    EXPECT_FALSE(game.menu.mnuDATA);
+    // The retirement window ends the mode, not the calendar.
+    EXPECT_EQ(game.core.bytMODE, kModeTraining);
 }
 
 TEST_F(TrainingTest, ContinuingWithoutASaveStaysIdle) {
