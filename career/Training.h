@@ -60,7 +60,7 @@ void ShowTrainingWeek(Game& game);
 void DoTrainingCommand(Game& game, int command);
 
 // Moves the calendar one week, saves it and shows it; after 二歳12月4週 the
-// career ends and the training save is deleted.
+// career ends: the training save is deleted and the retirement window shows.
 void AdvanceWeek(Game& game);
 
 // "育成モードつづきから": resumes the saved career at its week, or stays idle
