@@ -7,6 +7,7 @@
 #include "core/SaveFiles.h"
 #include "core/Settings.h"
 #include "core/audio/AudioSystem.h"
+#include "presentation/ui/PresentationUi.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -59,6 +60,7 @@ void App::StartProgram() {
     const QString icon = QStringLiteral("polkarina.xpm");
     if (QFileInfo::exists(folder + icon)) frame_->setWindowIcon(QIcon(folder + icon));
     InstallCareerUi(*frame_);
+    InstallPresentationUi(*frame_);
     frame_->MenusChanged();
     frame_->show();
     frame_->PlaceOnScreen();
