@@ -42,6 +42,8 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     virtual void Show(const QString& text, const QString& title) = 0;
+    // The same with the stop icon (an unreadable video).
+    virtual void ShowStop(const QString& text, const QString& title) { Show(text, title); }
 };
 
 // The system's millisecond tick.

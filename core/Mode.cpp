@@ -36,7 +36,7 @@ void EnterModeMenus(Game& game, ModeEntry entry) {
 }
 
 void CloseAllFiles(Game& game) {
-    (void)game;  // the replay's open video file joins here
+    game.racing.replay.Close();  // the replay keeps its video open until here
 }
 
 void EndMode(Game& game) {

@@ -63,8 +63,13 @@ public:
         texts.push_back(text);
         titles.push_back(title);
     }
+    void ShowStop(const QString& text, const QString& title) override {
+        Show(text, title);
+        stops.push_back(text);
+    }
     QStringList texts;
     QStringList titles;
+    QStringList stops;  // the texts shown with the stop icon
 };
 
 class FakeClock final : public TickClock {

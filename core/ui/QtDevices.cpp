@@ -9,4 +9,9 @@ void QtMessageBoxes::Show(const QString& text, const QString& title) {
     box.exec();
 }
 
+void QtMessageBoxes::ShowStop(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent_);
+    box.exec();
+}
+
 }  // namespace polka

@@ -13,6 +13,7 @@ class QtMessageBoxes final : public MessageBoxes {
 public:
     explicit QtMessageBoxes(QWidget* parent) : parent_(parent) {}
     void Show(const QString& text, const QString& title) override;
+    void ShowStop(const QString& text, const QString& title) override;
 
 private:
     QPointer<QWidget> parent_;

@@ -1,0 +1,265 @@
+#include "racing/Video.h"
+
+#include "core/FileLookup.h"
+#include "core/Game.h"
+#include "core/Mode.h"
+#include "racing/RaceCardText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <climits>
+
+namespace polka {
+
+namespace {
+
+constexpr int kByteMax = 255;
+
+QString VideoFolder(const Game& game) { return PathNoCase(game.core.strPATH, kVideoFolder); }
+
+}  // namespace
+
+RaceCardTexts CardTextsOf(const Game& game) {
+    const RaceField& f = game.racing.field;
+    RaceCardTexts card;
+    card.title = RaceCardTitle(game);
+    const PredictionTable marks = PredictionMarks(f);
+    for (int g = 0; g < kRunners; ++g) {
+        card.names[g] = f.runners[g].strRUNNAME;
+        card.styles[g] = StyleText(f.runners[g].bytRUNSTYLE);
+        for (int j = 0; j < 5; ++j) card.marks[5 * g + j] = marks[g][j];
+    }
+    return card;
+}
+
+// --- Recording ---------------------------------------------------------------
+
+QString WithVideoSuffix(const QString& title) {
+    return title.endsWith(kVideoSuffix, Qt::CaseSensitive) ? title : title + kVideoSuffix;
+}
+
+QString VideoPath(const Game& game, const QString& title) {
+    // File names are told apart without regard to case: a title spelled
+    // like an older video in other capitals replaces that video.
+    return PathNoCase(VideoFolder(game), title);
+}
+
+bool CanCreateVideo(const Game& game, const QString& title) {
+    // The title becomes a file name in "Vtr" and nowhere else.
+    if (!IsPlainFileName(title)) return false;
+    const QString folder = VideoFolder(game);
+    if (!QFileInfo(folder).isDir()) return false;
+    const QString path = VideoPath(game, title);
+    const QFileInfo info(path);
+    if (info.isSymLink()) return false;  // it would lead the video elsewhere
+    if (info.exists()) {
+        if (!info.isFile()) return false;
+        // The video replaces it through a new file renamed over it, so the
+        // folder has to take a new file; the old one stays untouched here.
+        QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
+        return probe.open();
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+void BuildVideoHeader(Game& game, const RaceCardTexts& card) {
+    VideoBuffer& v = game.racing.video;
+    for (QString& line : v.strVTR) line.clear();
+    v.strVTR[0] = card.title + u',' + NumberText(game.race.bytDISTANCE) + u',' + NumberText(game.race.bytSTRAIGHT);
+    for (int g = 0; g < kRunners; ++g) {
+        QString line = card.names[g] + u',' + card.styles[g];
+        for (int j = 0; j < 5; ++j) line += u',' + card.marks[5 * g + j];
+        line += u',' + NumberText(game.racing.field.runners[g].bytRUNQUIRK);
+        v.strVTR[g + 1] = line;
+    }
+    v.intVTRLINE = kVideoHeaderLines;
+}
+
+bool ArmRecording(Game& game, const RaceCardTexts& card, QString& title) {
+    if (title.isEmpty()) {
+        game.Message(kMsgNoVideoTitle);
+        return false;
+    }
+    // The header first: a Dawdles shift at "START" must not reach it.
+    BuildVideoHeader(game, card);
+    title = WithVideoSuffix(title);
+    if (!CanCreateVideo(game, title)) {
+        game.Message(kMsgBadVideoTitle);
+        return false;
+    }
+    game.race.bytVTRREC = 1;
+    return true;
+}
+
+void RecordVideoFrame(Game& game) {
+    VideoBuffer& v = game.racing.video;
+    if (v.intVTRLINE < 0 || v.intVTRLINE > kVideoLastFrameLine) return;
+    QString line = QStringLiteral("0");
+    for (const Runner& r : game.racing.field.runners) {
+        for (int value : {int(r.intRUNX), int(r.intRUNY), int(r.bytRUNDIR), int(r.bytRUNFRAME), int(r.bytRUNACT)})
+            line += u',' + NumberText(value);
+    }
+    v.strVTR[v.intVTRLINE] = line;
+    ++v.intVTRLINE;
+}
+
+bool WriteVideo(Game& game, const QString& timeText, const QString& agariText, const QString& title) {
+    VideoBuffer& v = game.racing.video;
+    int last = std::clamp<int>(v.intVTRLINE, kVideoHeaderLines, kVideoLines - 2);
+    v.strVTR[last++] = QStringLiteral("-1");
+    QString result = timeText + u',' + agariText;
+    for (std::uint8_t r : game.racing.field.bytORDER) result += u',' + NumberText(r);
+    v.strVTR[last] = result;
+    v.intVTRLINE = static_cast<std::int16_t>(last);
+
+    const QStringList lines(v.strVTR.begin(), v.strVTR.begin() + last + 1);
+    if (IsPlainFileName(title) && WriteTextFile(VideoPath(game, title), lines)) return true;
+    game.Message(kMsgVideoNotWritten);
+    return false;
+}
+
+// --- Reading -----------------------------------------------------------------
+
+bool VideoReader::Open(const QString& path) {
+    Close();
+    auto file = std::make_unique<TextFileReader>(path);
+    if (!file->IsOpen()) return false;
+    file_ = std::move(file);
+    return true;
+}
+
+void VideoReader::Close() {
+    file_.reset();
+    fields_.clear();
+    next_ = 0;
+}
+
+std::optional<QString> VideoReader::Field() {
+    while (next_ >= fields_.size()) {
+        if (!file_) return std::nullopt;
+        auto line = file_->ReadLine();
+        if (!line) return std::nullopt;
+        fields_ = SplitFields(*line);
+        next_ = 0;
+    }
+    return fields_[next_++];
+}
+
+std::optional<int> VideoReader::Number(int min, int max) {
+    const auto field = Field();
+    if (!field) return std::nullopt;
+    const auto value = ParseWholeNumber(*field);
+    if (!value || *value < min || *value > max) return std::nullopt;
+    return value;
+}
+
+bool VideoReader::Skip(int n) {
+    for (int k = 0; k < n; ++k)
+        if (!Field()) return false;
+    return true;
+}
+
+std::optional<QString> PreviewVideoText(const QString& path) {
+    VideoReader in;
+    if (!in.Open(path)) return std::nullopt;
+    auto title = in.Field();
+    if (!title || !in.Skip(2)) return std::nullopt;
+    QString text = *title;
+    for (int g = 0; g < kRunners; ++g) {
+        const auto name = in.Field();
+        if (!name || !in.Skip(7)) return std::nullopt;
+        text += QStringLiteral("\r\n") + QString::number(g + 1) + QStringLiteral("：") + *name;
+    }
+    return text;
+}
+
+std::optional<VideoHeader> ReadVideoHeader(VideoReader& in) {
+    VideoHeader h;
+    const auto title = in.Field();
+    const auto distance = title ? in.Number(0, kByteMax) : std::nullopt;
+    const auto straight = distance ? in.Number(0, kByteMax) : std::nullopt;
+    if (!straight) return std::nullopt;
+    h.card.title = *title;
+    h.distance = static_cast<std::uint8_t>(*distance);
+    h.straight = static_cast<std::uint8_t>(*straight);
+    for (int g = 0; g < kRunners; ++g) {
+        std::array<QString, 7> texts;  // name, style, five marks
+        for (QString& text : texts) {
+            auto field = in.Field();
+            if (!field) return std::nullopt;
+            text = *field;
+        }
+        const auto quirk = in.Number(0, kByteMax);
+        if (!quirk) return std::nullopt;
+        h.card.names[g] = texts[0];
+        h.card.styles[g] = texts[1];
+        for (int j = 0; j < 5; ++j) h.card.marks[5 * g + j] = texts[2 + j];
+        h.quirks[g] = static_cast<std::uint8_t>(*quirk);
+    }
+    return h;
+}
+
+std::optional<RaceCardTexts> OpenReplay(Game& game, const QString& path) {
+    VideoReader& in = game.racing.replay;
+    if (!in.Open(path)) return std::nullopt;
+    const auto header = ReadVideoHeader(in);
+    if (!header) {
+        in.Close();
+        return std::nullopt;
+    }
+    game.race.bytDISTANCE = header->distance;
+    game.race.bytSTRAIGHT = header->straight;
+    for (int g = 0; g < kRunners; ++g) game.racing.field.runners[g].bytRUNQUIRK = header->quirks[g];
+    return header->card;
+}
+
+std::optional<int> ReadVideoMarker(Game& game) { return game.racing.replay.Number(INT_MIN, INT_MAX); }
+
+bool ReadVideoFrame(Game& game, int c) {
+    if (c < 0 || c >= kRunners) return false;
+    VideoReader& in = game.racing.replay;
+    const auto x = in.Number(INT16_MIN, INT16_MAX);
+    const auto y = x ? in.Number(INT16_MIN, INT16_MAX) : std::nullopt;
+    const auto dir = y ? in.Number(0, kByteMax) : std::nullopt;
+    const auto frame = dir ? in.Number(0, kByteMax) : std::nullopt;
+    const auto act = frame ? in.Number(0, kByteMax) : std::nullopt;
+    if (!act) return false;
+    Runner& r = game.racing.field.runners[c];
+    r.intRUNX = static_cast<std::int16_t>(*x);
+    r.intRUNY = static_cast<std::int16_t>(*y);
+    r.bytRUNDIR = static_cast<std::uint8_t>(*dir);
+    r.bytRUNFRAME = static_cast<std::uint8_t>(*frame);
+    r.bytRUNACT = static_cast<std::uint8_t>(*act);
+    return true;
+}
+
+std::optional<VideoResult> ReadVideoResult(Game& game) {
+    VideoReader& in = game.racing.replay;
+    VideoResult result;
+    const auto time = in.Field();
+    const auto agari = time ? in.Field() : std::nullopt;
+    if (!agari) return std::nullopt;
+    result.time = *time;
+    result.agari = *agari;
+    for (std::uint8_t& r : result.order) {
+        // The board picks the card's name of this runner: only a gate will do.
+        const auto index = in.Number(0, kRunners - 1);
+        if (!index) return std::nullopt;
+        r = static_cast<std::uint8_t>(*index);
+    }
+    return result;
+}
+
+void FailReplay(Game& game) {
+    game.racing.replay.Close();
+    if (game.dev.messages) game.dev.messages->ShowStop(kMsgVideoUnreadable, kVideoErrorTitle);
+    EndMode(game);
+}
+
+}  // namespace polka
