@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/audio/AudioSystem.h"
 #include "presentation/ui/PresentationUi.h"
+#include "racing/ui/RacingModes.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -60,6 +61,7 @@ void App::StartProgram() {
     const QString icon = QStringLiteral("polkarina.xpm");
     if (QFileInfo::exists(folder + icon)) frame_->setWindowIcon(QIcon(folder + icon));
     InstallCareerUi(*frame_);
+    InstallRacingModes(*frame_);
     InstallPresentationUi(*frame_);
     frame_->MenusChanged();
     frame_->show();

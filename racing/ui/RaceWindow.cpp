@@ -6,6 +6,7 @@
 #include "core/ui/Style.h"
 #include "racing/Race.h"
 #include "racing/ui/RacingUi.h"
+#include "racing/ui/VideoReplay.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -152,5 +153,11 @@ void RaceWindow::DrawFrame(Game& game) {
 void RaceWindow::RecordFrame(Game& game) { RecorderOf().RecordFrame(game); }
 
 void RaceWindow::EndRace(Game&) { polka::EndRace(ui()); }
+
+int RaceWindow::ReadReplayMarker(Game&) { return polka::ReadReplayMarker(ui()); }
+
+bool RaceWindow::ReadReplayFrame(Game&, int c) { return polka::ReadReplayFrame(ui(), c); }
+
+void RaceWindow::EndReplay(Game&) { polka::EndReplay(ui()); }
 
 }  // namespace polka

@@ -43,12 +43,15 @@ public:
     // Milliseconds until the timer's next event.
     int TimerDue() const;
 
-    // RaceHooks: the view of each step and the end of the race.
+    // RaceHooks: the view of each step, the video and the end of the race.
     void ClearView(Game& game) override;
     void DrawGoalPost(Game& game, int x, int y) override;
     void DrawFrame(Game& game) override;
     void RecordFrame(Game& game) override;
     void EndRace(Game& game) override;
+    int ReadReplayMarker(Game& game) override;
+    bool ReadReplayFrame(Game& game, int c) override;
+    void EndReplay(Game& game) override;
 
 private:
     void DrawCourseAndRunners();
