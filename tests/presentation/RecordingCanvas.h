@@ -13,7 +13,7 @@
 namespace polka::testing {
 
 struct CanvasOp {
-    enum Kind { Make, Release, Copy, Box, Line, Text } kind;
+    enum Kind { Make, Release, Copy, Box, Line, Text } kind = Make;
     DemoPicture picture = DemoPicture::FADE;
     DemoBlit blit = DemoBlit::Copy;
     int x = 0, y = 0, w = 0, h = 0;  // Copy: destination and size; Box, Line: first corner
@@ -28,31 +28,33 @@ public:
     RecordingCanvas() { held_ = {DemoPicture::FADE, DemoPicture::PUM}; }
 
     void MakeCopy(DemoPicture p) override {
-        ops.push_back({CanvasOp::Make, p});
+        ops.push_back(Op(CanvasOp::Make, p));
         if (held_.count(p)) doubleMake = true;
         held_.insert(p);
         maxSceneCopies = std::max<int>(maxSceneCopies, static_cast<int>(held_.size()) - 2);
     }
     void ReleaseCopy(DemoPicture p) override {
-        ops.push_back({CanvasOp::Release, p});
+        ops.push_back(Op(CanvasOp::Release, p));
         if (!held_.erase(p)) releaseWithoutCopy = true;
     }
     void Copy(int x, int y, int w, int h, DemoPicture p, int sx, int sy, DemoBlit op) override {
         if (!held_.count(p)) copyWithoutCopy = true;
-        ops.push_back({CanvasOp::Copy, p, op, x, y, w, h, sx, sy});
+        CanvasOp o = Op(CanvasOp::Copy, p);
+        o.blit = op, o.x = x, o.y = y, o.w = w, o.h = h, o.sx = sx, o.sy = sy;
+        ops.push_back(o);
     }
     void FilledBox(int x1, int y1, int x2, int y2, std::uint32_t rgb) override {
-        CanvasOp o{CanvasOp::Box};
+        CanvasOp o = Op(CanvasOp::Box);
         o.x = x1, o.y = y1, o.sx = x2, o.sy = y2, o.rgb = rgb;
         ops.push_back(o);
     }
     void Line(int x1, int y1, int x2, int y2, std::uint32_t rgb) override {
-        CanvasOp o{CanvasOp::Line};
+        CanvasOp o = Op(CanvasOp::Line);
         o.x = x1, o.y = y1, o.sx = x2, o.sy = y2, o.rgb = rgb;
         ops.push_back(o);
     }
     void Text(const QString& text, double x, double y, std::uint32_t rgb) override {
-        CanvasOp o{CanvasOp::Text};
+        CanvasOp o = Op(CanvasOp::Text);
         o.text = text, o.tx = x, o.ty = y, o.rgb = rgb;
         ops.push_back(o);
     }
@@ -108,6 +110,13 @@ public:
     int maxSceneCopies = 0;
 
 private:
+    static CanvasOp Op(CanvasOp::Kind kind, DemoPicture picture = DemoPicture::FADE) {
+        CanvasOp o;
+        o.kind = kind;
+        o.picture = picture;
+        return o;
+    }
+
     std::set<DemoPicture> held_;
 };
 

@@ -10,7 +10,6 @@
 #include "presentation/DemoTexts.h"
 #include "tests/presentation/RecordingCanvas.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -621,11 +620,7 @@ TEST(DemoLyrics, ThresholdsClearAndPrintOneStepATick) {
 TEST(DemoLyrics, LateFirstTickRunsTheStepsOnSuccessiveTicks) {
     DemoRun r;
     r.TickAt(0);
-    const auto lyricTexts = [&] {
-        std::vector<QString> t;
-        for (const QString& s : r.canvas.Texts()) t.push_back(s);
-        return t;
-    };
+    const auto lyricTexts = [&] { return r.canvas.Texts(); };
     r.Clock().bytLYRICSTEP = 0;
     r.Clock().intSONGPOS = 210;
     r.canvas.Clear();
