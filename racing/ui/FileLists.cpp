@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QStyle>
@@ -31,17 +32,22 @@ FileLists::FileLists(QWidget* parent, const QString& pattern, QRect drive, QRect
     files_ = new QListWidget(parent);
     files_->setObjectName("lstFILE");
     files_->setGeometry(files);
-    // A click, or a move of the selection by the keys, chooses a file; it
-    // stays chosen until another is chosen or the folder changes.
+    // A move of the selection (by a click or the keys) chooses a file, and so
+    // does a click on the file already chosen; it stays chosen until another
+    // is chosen or the folder changes.
     auto choose = [this](QListWidgetItem* item) {
         if (filling_ || !item) return;
         selected_ = item->text();
         if (fileClicked) fileClicked();
     };
-    connect(files_, &QListWidget::itemClicked, this, choose);
     connect(files_, &QListWidget::itemSelectionChanged, this, [this, choose] {
         const QList<QListWidgetItem*> items = files_->selectedItems();
-        if (!items.isEmpty() && items.first()->text() != selected_) choose(items.first());
+        if (!items.isEmpty()) choose(items.first());
+    });
+    files_->viewport()->installEventFilter(this);
+    connect(files_, &QListWidget::itemClicked, this, [this, choose](QListWidgetItem* item) {
+        // A click that moved the selection has chosen its file already.
+        if (item && item->text() == chosenBeforePress_) choose(item);
     });
 }
 
@@ -53,6 +59,11 @@ QString FileLists::DriveOf(const QString& path) {
         if (absolute.startsWith(root, Qt::CaseInsensitive) && root.size() > best.size()) best = root;
     }
     return best.isEmpty() ? QDir::rootPath() : best;
+}
+
+bool FileLists::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == files_->viewport() && event->type() == QEvent::MouseButtonPress) chosenBeforePress_ = selected_;
+    return QObject::eventFilter(watched, event);
 }
 
 QString FileLists::Drive() const { return drive_->currentText(); }

@@ -45,6 +45,9 @@ public:
     std::function<void()> fileClicked;     // lstFILE Click
     std::function<void()> driveFailed;     // the drive could not be opened
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillFolders();
     void FillFiles();
@@ -52,6 +55,7 @@ private:
     QString pattern_;
     QString folder_;
     QString selected_;  // the chosen file's name
+    QString chosenBeforePress_;
     QComboBox* drive_;
     QListWidget* folders_;
     QListWidget* files_;
