@@ -19,6 +19,19 @@ constexpr int kByteMax = 255;
 
 QString VideoFolder(const Game& game) { return PathNoCase(game.core.strPATH, kVideoFolder); }
 
+// The fields of one line: each ends at a comma or the end of the line, with
+// the blanks at its start skipped. Nothing is quoted in a video, so a double
+// quote is a character like any other.
+QStringList SplitVideoFields(const QString& line) {
+    QStringList fields = line.split(u',');
+    for (QString& field : fields) {
+        qsizetype start = 0;
+        while (start < field.size() && (field[start] == u' ' || field[start] == u'\t')) ++start;
+        field.remove(0, start);
+    }
+    return fields;
+}
+
 }  // namespace
 
 RaceCardTexts CardTextsOf(const Game& game) {
@@ -145,7 +158,7 @@ std::optional<QString> VideoReader::Field() {
         if (!file_) return std::nullopt;
         auto line = file_->ReadLine();
         if (!line) return std::nullopt;
-        fields_ = SplitFields(*line);
+        fields_ = SplitVideoFields(*line);
         next_ = 0;
     }
     return fields_[next_++];

@@ -216,6 +216,7 @@ TEST(VideoFile, TimesAndNamesAreShownExactlyAsStored) {
     auto lines = Lines(Fixture("video_small.vtr"));
     lines.last() = "1.10,2.00, 0, 1, 2, 3, 4, 5, 6, 7";
     lines[2] = "0070, x,  ,, ,\xA4,  ,  3";  // leading zeros, blanks, a half-width katakana mark
+    lines[3] = "\"Q,\"x\",a,b,c,d,e, 2";       // nothing is quoted
     const QString path = h.Path("Vtr/exact.vtr");
     WriteBytes(path, JoinLines(lines));
     const auto card = OpenReplay(game, path);
@@ -225,6 +226,8 @@ TEST(VideoFile, TimesAndNamesAreShownExactlyAsStored) {
     EXPECT_EQ((std::array<QString, 5>{card->marks[5], card->marks[6], card->marks[7], card->marks[8], card->marks[9]}),
               (std::array<QString, 5>{u""_s, u""_s, u""_s, u"\uFF64"_s, u""_s}));
     EXPECT_EQ(game.racing.field.runners[1].bytRUNQUIRK, 3);
+    EXPECT_EQ(card->names[2], u"\"Q"_s);
+    EXPECT_EQ(card->styles[2], u"\"x\""_s);
     for (int step = 0; step < 2; ++step) {
         ASSERT_EQ(ReadVideoMarker(game), 0);
         for (int c = 0; c < kRunners; ++c) ASSERT_TRUE(ReadVideoFrame(game, c));
