@@ -17,8 +17,8 @@ startups=()
 for i in 1 2 3 4 5; do
   t0=$(date +%s%N)
   "$game" & pid=$!
-  # The frame window is shown when its title is mapped.
-  until xwininfo -root -tree 2>/dev/null | grep -q 'ポルカリーナ Ver2.00'; do sleep 0.005; done
+  # The frame window is shown when its window is mapped and viewable.
+  until [[ "$(xwininfo -name 'ポルカリーナ Ver2.00' 2>/dev/null)" == *IsViewable* ]]; do sleep 0.005; done
   t1=$(date +%s%N)
   startups+=($(( (t1 - t0) / 1000000 )))
   kill $pid; wait $pid 2>/dev/null || true

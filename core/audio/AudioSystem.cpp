@@ -97,6 +97,9 @@ private:
     }
 
     bool TryOpen(const SDL_AudioSpec& want) {
+        // SDL would otherwise turn SIGINT and SIGTERM into quit events that
+        // nobody reads, and the program could no longer be stopped by a signal.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
         if (device_ != 0) {

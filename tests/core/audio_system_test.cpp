@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -197,6 +198,19 @@ TEST(AudioSystemFallback, MissingSoundFontStillRunsTheTune) {
     audio->Music().Play();
     EXPECT_TRUE(WaitFor([&] { return audio->Music().Mode() == Sequencer::kModeStopped; }, 1500));
     EXPECT_EQ(audio->Music().Position(), 16);
+}
+
+// With the audio open, a termination signal still ends the program.
+TEST(AudioSystemSignals, TerminationSignalStillEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto audio = CreateAudioSystem();
+            std::raise(SIGTERM);
+            QThread::msleep(500);
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGTERM), "");
 }
 
 }  // namespace
