@@ -321,14 +321,14 @@ private:
     // A missing or unreadable file gives no sound (and still replaces the
     // sound that played).
     std::unique_ptr<Output::Wav> Load(const QString& path) const {
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec fileFormat{};
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &spec, &buf, &len)) return nullptr;
+        if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &fileFormat, &buf, &len)) return nullptr;
         std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buf, &SDL_FreeWAV);
 
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels,
+        if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, kChannels,
                               out_.Rate()) < 0)
             return nullptr;
         std::vector<Uint8> bytes(static_cast<std::size_t>(len) * std::max(1, cvt.len_mult));
