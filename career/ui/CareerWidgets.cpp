@@ -104,14 +104,6 @@ QSize ClientOf(QMdiSubWindow* sub) {
 
 }  // namespace
 
-void ShowScreen(ScreenWindow& window) {
-    QMdiSubWindow* sub = SubOf(window);
-    if (!sub) return;
-    sub->show();
-    sub->raise();
-    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-}
-
 void PlaceBottomLeft(ScreenWindow& window) {
     if (QMdiSubWindow* sub = SubOf(window)) window.MoveTo(0, ClientOf(sub).height() - sub->height());
 }

@@ -57,19 +57,6 @@ BoxLabel* NameBox(QWidget* parent, const QString& name, QRect geometry,
 // A push button at a fixed place, in the window's font unless one is given.
 QPushButton* FixedButton(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
 
-// Loads a screen; when it was not loaded yet, runs onLoad on the new window
-// (its placing). Returns the window.
-template <class T, class OnLoad>
-T& LoadScreen(Ui ui, OnLoad onLoad) {
-    const bool fresh = ui.screens.Find<T>() == nullptr;
-    T& window = ui.screens.Load<T>(ui);
-    if (fresh) onLoad(window);
-    return window;
-}
-
-// Shows a loaded screen on top of the others.
-void ShowScreen(ScreenWindow& window);
-
 // Places a window by its outer size in the frame's client area.
 void PlaceBottomLeft(ScreenWindow& window);
 void PlaceBottomRight(ScreenWindow& window);

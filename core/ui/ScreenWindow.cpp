@@ -50,6 +50,14 @@ void ScreenWindow::CentreInFrame() {
     sub->move((area.width() - sub->width()) / 2, (area.height() - sub->height()) / 2);
 }
 
+void ShowScreen(ScreenWindow& window) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (!sub) return;
+    sub->show();
+    sub->raise();
+    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+}
+
 Screens::~Screens() = default;
 
 void Screens::Attach(ScreenWindow* window) {

@@ -87,4 +87,16 @@ private:
     std::map<QString, QPointer<QMdiSubWindow>> loaded_;
 };
 
+// Loads a screen; a window that was not loaded yet runs onLoad (its placing).
+template <class T, class OnLoad>
+T& LoadScreen(Ui ui, OnLoad onLoad) {
+    const bool fresh = ui.screens.Find<T>() == nullptr;
+    T& window = ui.screens.Load<T>(ui);
+    if (fresh) onLoad(window);
+    return window;
+}
+
+// Shows a loaded screen on top of the others.
+void ShowScreen(ScreenWindow& window);
+
 }  // namespace polka

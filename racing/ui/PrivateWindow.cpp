@@ -182,8 +182,8 @@ PrivateConditions PrivateWindow::Conditions() const {
 
 void EnterPrivateMode(Ui ui) {
     BeginPrivateMode(ui.game);
-    PrivateWindow& window = LoadRaceScreen<PrivateWindow>(ui, [](PrivateWindow& w) { w.OnLoad(); });
-    ShowRaceScreen(window);
+    PrivateWindow& window = LoadScreen<PrivateWindow>(ui, [](PrivateWindow& w) { w.OnLoad(); });
+    ShowScreen(window);
 }
 
 void StartPrivateRace(Ui ui) {

@@ -48,7 +48,7 @@ void RaceCard::ShowListOnly() { SetClientHeight(*this, kListHeight); }
 
 void ShowRaceCard(Ui ui) {
     Game& game = ui.game;
-    RaceCard& card = LoadRaceScreen<RaceCard>(ui, [&game](RaceCard& c) {
+    RaceCard& card = LoadScreen<RaceCard>(ui, [&game](RaceCard& c) {
         c.MoveTo(0, 0);
         if (game.core.bytMODE > kModePrivateRace) c.ShowListOnly();
     });
@@ -67,7 +67,7 @@ void ShowRaceCard(Ui ui) {
         for (int j = 0; j < 5; ++j) card.lblYOSO(j + 5 * r).setText(marks[r][j]);
     card.lblTITLE().setText(RaceCardTitle(game));
     card.txtVTR().setText(DefaultVideoTitle(game));
-    ShowRaceScreen(card);
+    ShowScreen(card);
 }
 
 }  // namespace polka

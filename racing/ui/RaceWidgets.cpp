@@ -39,14 +39,6 @@ void ColourLabel::paintEvent(QPaintEvent* event) {
 QColor GateBackColour(int r) { return QColor::fromRgb(0xff000000u | GateColour(r).back); }
 QColor GateTextColour(int r) { return QColor::fromRgb(ConsoleColour(GateColour(r).textCode)); }
 
-void ShowRaceScreen(ScreenWindow& window) {
-    auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-    if (!sub) return;
-    sub->show();
-    sub->raise();
-    if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-}
-
 void SetClientHeight(ScreenWindow& window, int height) {
     const int delta = height - window.height();
     if (delta == 0) return;

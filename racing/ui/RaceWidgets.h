@@ -30,18 +30,6 @@ private:
 QColor GateBackColour(int r);
 QColor GateTextColour(int r);
 
-// Loads a screen; a window that was not loaded yet runs onLoad (its placing).
-template <class T, class OnLoad>
-T& LoadRaceScreen(Ui ui, OnLoad onLoad) {
-    const bool fresh = ui.screens.Find<T>() == nullptr;
-    T& window = ui.screens.Load<T>(ui);
-    if (fresh) onLoad(window);
-    return window;
-}
-
-// Shows a loaded screen on top of the others.
-void ShowRaceScreen(ScreenWindow& window);
-
 // Changes a screen's client height; its frame follows.
 void SetClientHeight(ScreenWindow& window, int height);
 

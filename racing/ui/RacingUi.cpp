@@ -41,11 +41,11 @@ void SetBookRaceResult(std::function<void(Game&)> book) { BookResult() = std::mo
 void SetUpRace(Ui ui) {
     Game& game = ui.game;
     // The window comes first (hidden, centred): it draws what the camera asks.
-    RaceWindow& window = LoadRaceScreen<RaceWindow>(ui, [](RaceWindow& w) { w.CentreInFrame(); });
+    RaceWindow& window = LoadScreen<RaceWindow>(ui, [](RaceWindow& w) { w.CentreInFrame(); });
     PrepareRace(game);
     window.comSTART().show();
     window.DrawFirstFrame();
-    ShowRaceScreen(window);
+    ShowScreen(window);
     PlayMusic(game, RaceTuneName(game));
     ShowRaceCard(ui);
 }
@@ -74,11 +74,11 @@ void EndRace(Ui ui) {
     PlayWave(game, QStringLiteral("stop.wav"));
     ui.screens.Unload<RaceWindow>();
 
-    ResultBoard& board = LoadRaceScreen<ResultBoard>(ui, [](ResultBoard& b) { b.CentreInFrame(); });
+    ResultBoard& board = LoadScreen<ResultBoard>(ui, [](ResultBoard& b) { b.CentreInFrame(); });
     for (int p = 0; p < kRunners; ++p) board.SetRow(p, f.bytORDER[p], f.runners[f.bytORDER[p]].strRUNNAME);
     board.SetTimes(RaceTimeText(f.intTIME), RaceTimeText(f.intAGARI));
     if (game.race.bytVTRREC == 1) RecorderOf().Finish(ui);
-    ShowRaceScreen(board);
+    ShowScreen(board);
 }
 
 void CloseResultBoard(Ui ui) {

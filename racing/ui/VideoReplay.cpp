@@ -32,7 +32,7 @@ RaceCardTexts TextsOnCard(RaceCard& card) {
 
 // The replay's card opens at the top left without its video controls.
 RaceCard& LoadReplayCard(Ui ui) {
-    return LoadRaceScreen<RaceCard>(ui, [](RaceCard& c) {
+    return LoadScreen<RaceCard>(ui, [](RaceCard& c) {
         c.MoveTo(0, 0);
         c.ShowListOnly();
     });
@@ -81,12 +81,12 @@ void SetUpReplay(Ui ui) {
     for (int k = 0; k < 5 * kRunners; ++k) card.lblYOSO(k).setText(texts->marks[k]);
     ui.screens.Unload<VideoWindow>();
 
-    RaceWindow& window = LoadRaceScreen<RaceWindow>(ui, [](RaceWindow& w) { w.CentreInFrame(); });
+    RaceWindow& window = LoadScreen<RaceWindow>(ui, [](RaceWindow& w) { w.CentreInFrame(); });
     PrepareRace(game);
     window.comSTART().show();
     window.DrawFirstFrame();
-    ShowRaceScreen(window);
-    ShowRaceScreen(card);
+    ShowScreen(window);
+    ShowScreen(card);
     PlayMusic(game, RaceTuneName(game));
 }
 
@@ -114,14 +114,14 @@ void EndReplay(Ui ui) {
     if (!result) return FailReplay(game);
 
     RaceCard* card = ui.screens.Find<RaceCard>();
-    ResultBoard& board = LoadRaceScreen<ResultBoard>(ui, [](ResultBoard& b) { b.CentreInFrame(); });
+    ResultBoard& board = LoadScreen<ResultBoard>(ui, [](ResultBoard& b) { b.CentreInFrame(); });
     for (int p = 0; p < kRunners; ++p) {
         const int r = result->order[p];
         board.SetRow(p, r, card ? card->lblNAME(r).text() : QString());
     }
     board.SetTimes(result->time, result->agari);
     // The video stays open: the board's OK ends the mode, which closes it.
-    ShowRaceScreen(board);
+    ShowScreen(board);
 }
 
 }  // namespace polka

@@ -77,8 +77,8 @@ QString VideoWindow::SelectedPath() const { return lists_->SelectedPath(); }
 
 void EnterVideoMode(Ui ui) {
     EnterModeMenus(ui.game, ModeEntry::VideoReplay);
-    VideoWindow& chooser = LoadRaceScreen<VideoWindow>(ui, [](VideoWindow& w) { w.OnLoad(); });
-    ShowRaceScreen(chooser);
+    VideoWindow& chooser = LoadScreen<VideoWindow>(ui, [](VideoWindow& w) { w.OnLoad(); });
+    ShowScreen(chooser);
 }
 
 }  // namespace polka
