@@ -30,9 +30,11 @@ public:
     QStringList log;
 };
 
-class CareerTest : public ::testing::Test {
+// A fresh game with the sire tables filled and View in place of the windows.
+template <class View>
+class CareerFixture : public ::testing::Test {
 protected:
-    CareerTest() {
+    CareerFixture() {
         FillSireTables(game.sires);
         game.career.view = &view;
     }
@@ -45,7 +47,9 @@ protected:
 
     GameHarness h;
     Game& game = *h.game;
-    RecordingView view;
+    View view;
 };
+
+using CareerTest = CareerFixture<RecordingView>;
 
 }  // namespace polka::testing

@@ -3,16 +3,9 @@
 // what the logic asked of it: the race entry, the bookkeeping and the
 // retirement.
 
-#include "career/CareerState.h"
-#include "core/Game.h"
-#include "core/SireTable.h"
-#include "core/testing/Fakes.h"
+#include "CareerFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <QStringList>
 #include <functional>
-#include <initializer_list>
 
 namespace polka::testing {
 
@@ -40,11 +33,9 @@ public:
     int choice = 3;  // what the full-slots dialog answers
 };
 
-class FlowTest : public ::testing::Test {
+class FlowTest : public CareerFixture<FlowView> {
 protected:
     FlowTest() {
-        FillSireTables(game.sires);
-        game.career.view = &view;
         game.core.bytMODE = kModeTraining;
         MouseRecord& m = game.mouse;
         m.strNAME = QStringLiteral("チュウ太");
@@ -62,16 +53,6 @@ protected:
         m.bytQUIRKRATE = 7;
         m.bytSTYLE = kSashi;
     }
-    void Draws(std::initializer_list<double> draws) {
-        for (double d : draws) h.rnd.Push(d);
-    }
-    void Draws(int count, double value) {
-        for (int i = 0; i < count; ++i) h.rnd.Push(value);
-    }
-
-    GameHarness h;
-    Game& game = *h.game;
-    FlowView view;
 };
 
 }  // namespace polka::testing

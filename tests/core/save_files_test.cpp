@@ -1,6 +1,7 @@
 #include "core/Codec.h"
 #include "core/SaveFiles.h"
 #include "core/testing/Fakes.h"
+#include "core/testing/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,18 +16,10 @@ using testing::GameHarness;
 const QString kKeto = u"007045226000100012003150200031064099120005088"_s;
 const QString kName = u"チュウ　ムサシ"_s;
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray Fixture(const char* name) { return ReadBytes(QStringLiteral(POLKA_TEST_DATA "/core/") + name); }
+QByteArray Fixture(const char* name) { return testing::TestData("core", name); }
 
 // The fixture's lines, to be damaged one letter at a time.
 QList<QByteArray> FixtureLines(const char* name) {

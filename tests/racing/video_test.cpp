@@ -2,6 +2,7 @@
 // the title checks at "START", the room of the buffer, a whole race recorded
 // and replayed step for step, and the readers on damaged videos.
 
+#include "core/testing/Files.h"
 #include "RaceFixture.h"
 #include "core/Mode.h"
 #include "racing/RaceCardText.h"
@@ -20,18 +21,10 @@ using namespace Qt::Literals::StringLiterals;
 using testing::GameHarness;
 using testing::StreamRnd;
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray Fixture(const char* name) { return ReadBytes(QStringLiteral(POLKA_TEST_DATA "/racing/") + name); }
+QByteArray Fixture(const char* name) { return testing::TestData("racing", name); }
 
 QList<QByteArray> Lines(const QByteArray& bytes) {
     QList<QByteArray> lines = bytes.split('\n');

@@ -21,6 +21,7 @@
 #include "racing/ui/RaceCard.h"
 #include "racing/ui/RaceWindow.h"
 #include "racing/ui/ResultBoard.h"
+#include "CareerFrameFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +46,7 @@ namespace {
 const QString kGameDir = QStringLiteral(POLKA_GAME_DIR "/");
 const QString kScreens = QStringLiteral(POLKA_GAME_DIR "/../screens/");
 
-class CareerRaceTest : public ::testing::Test {
+class CareerRaceTest : public testing::CareerFrameTest {
 protected:
     void SetUp() override {
         QDir().mkpath(kScreens);
@@ -53,31 +54,10 @@ protected:
                                  "face0.xpm", "face1.xpm", "face2.xpm"})
             ASSERT_TRUE(QFile::copy(kGameDir + name, h.Path(name))) << name;
         game().dev.rnd = &rnd;
-        FillSireTables(game().sires);
-        frame = std::make_unique<FrameWindow>(game());
-        game().dev.frame = frame.get();
-        InstallCareerUi(*frame);
-        frame->show();
-        frame->PlaceOnScreen();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        game().dev.frame = nullptr;
-        frame.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CareerFrameTest::SetUp();
     }
 
-    Game& game() { return *h.game; }
-    template <class T>
-    T* Screen() {
-        return frame->screens().Find<T>();
-    }
     QMdiSubWindow* Sub(ScreenWindow* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
-    QSize Client() { return frame->area()->viewport()->size(); }
-    QPoint Centred(ScreenWindow* w) {
-        const QSize outer = Sub(w)->size();
-        return QPoint((Client().width() - outer.width()) / 2, (Client().height() - outer.height()) / 2);
-    }
     QString Text(ScreenWindow* w, const char* name) {
         auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_NE(label, nullptr) << name;
@@ -91,12 +71,6 @@ protected:
     void Shoot(const QString& file) {
         QApplication::processEvents();
         EXPECT_TRUE(frame->grab().save(kScreens + file)) << file.toStdString();
-    }
-    int TunesStarted(const QString& name) {
-        int n = 0;
-        for (const QString& line : h.sequencer.log)
-            if (line.startsWith("FileName ") && line.endsWith(name)) ++n;
-        return n;
     }
 
     // A saved career at a date, continued through the ゲーム menu.
@@ -147,9 +121,7 @@ protected:
         });
     }
 
-    testing::GameHarness h;
     SeededRnd rnd{20240611};
-    std::unique_ptr<FrameWindow> frame;
 };
 
 TEST_F(CareerRaceTest, ARaceWeekRunsFromTheEntryThroughTheInstructionToTheNextWeek) {

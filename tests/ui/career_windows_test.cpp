@@ -15,6 +15,7 @@
 #include "core/testing/Fakes.h"
 #include "core/ui/FrameWindow.h"
 #include "core/ui/Style.h"
+#include "CareerFrameFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,28 +55,8 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-class CareerWindowsTest : public ::testing::Test {
+class CareerWindowsTest : public testing::CareerFrameTest {
 protected:
-    void SetUp() override {
-        FillSireTables(game().sires);
-        frame = std::make_unique<FrameWindow>(game());
-        game().dev.frame = frame.get();
-        InstallCareerUi(*frame);
-        frame->resize(640, 480);
-        frame->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        game().dev.frame = nullptr;
-        frame.reset();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    Game& game() { return *h.game; }
-    template <class T>
-    T* Screen() {
-        return frame->screens().Find<T>();
-    }
     template <class W = QWidget, class T>
     W* Control(T* screen, const QString& name) {
         EXPECT_NE(screen, nullptr) << name.toStdString();
@@ -95,17 +76,6 @@ protected:
         if (auto* button = Control<QPushButton>(screen, name)) button->click();
     }
     QPoint PositionOf(ScreenWindow* screen) { return screen->parentWidget()->pos(); }
-    QSize Client() { return frame->area()->viewport()->size(); }
-    QPoint Centred(ScreenWindow* screen) {
-        const QSize outer = screen->parentWidget()->size();
-        return QPoint((Client().width() - outer.width()) / 2, (Client().height() - outer.height()) / 2);
-    }
-    int TunesStarted(const QString& name) {
-        int n = 0;
-        for (const QString& line : h.sequencer.log)
-            if (line.startsWith("FileName ") && line.endsWith(name)) ++n;
-        return n;
-    }
     // Enough draws for any foal.
     void FeedDraws(int n, double value = 0.5) {
         for (int i = 0; i < n; ++i) h.rnd.Push(value);
@@ -127,8 +97,6 @@ protected:
         Press(Screen<NamingWindow>(), "comOK");
     }
 
-    testing::GameHarness h;
-    std::unique_ptr<FrameWindow> frame;
 };
 
 TEST_F(CareerWindowsTest, NewCareerRunsFromDamAndSireThroughNamingToTheFirstWeek) {

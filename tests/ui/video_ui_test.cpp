@@ -3,6 +3,7 @@
 // refused titles, a race ended mid-way, and damaged videos in the chooser and
 // in the replay.
 
+#include "core/testing/Files.h"
 #include "RacingModesFixture.h"
 #include "core/Mode.h"
 #include "racing/RivalTables.h"
@@ -26,18 +27,10 @@ using testing::RacingModesUi;
 
 const QString kTitle = u"＜プライベートレース＞　中距離／短直線戦"_s;
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray SmallVideo() { return ReadBytes(QStringLiteral(POLKA_TEST_DATA "/racing/video_small.vtr")); }
+QByteArray SmallVideo() { return testing::TestData("racing", "video_small.vtr"); }
 
 // A private race of table B set up on the race window, its card waiting.
 void SetUpPrivateRace(RacingModesUi& h, std::uint64_t seed) {
