@@ -2,6 +2,7 @@
 
 #include "career/Mating.h"
 #include "career/Training.h"
+#include "core/Cp932.h"
 #include "core/Game.h"
 #include "core/HalfWidth.h"
 #include "core/Mode.h"
@@ -10,7 +11,13 @@
 namespace polka {
 
 bool IsValidFoalName(const QString& text) {
-    return !text.isEmpty() && text.size() <= kMaxNameLength;
+    if (text.isEmpty() || text.size() > kMaxNameLength) return false;
+    // The name is one line of every save file: a pasted line break or tab, or
+    // a character CP932 has no code for, would leave the career unsaved.
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control) return false;
+    }
+    return FitsCp932(text);
 }
 
 void NameFoal(Game& game, const QString& text) {

@@ -9,8 +9,9 @@ class Game;
 
 inline constexpr int kMaxNameLength = 10;
 
-// A name is 1 to 10 characters, whatever they are: blanks and symbols too.
-// (Whether it can later become an entry file name is not asked here.)
+// A name is 1 to 10 characters, blanks and symbols too, that the save files
+// can hold: no control characters, every character in CP932. (Whether it can
+// later become an entry file name is not asked here.)
 bool IsValidFoalName(const QString& text);
 
 // Stores the name (full-width letters and digits made half-width), opens the
