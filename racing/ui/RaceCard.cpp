@@ -44,7 +44,13 @@ RaceCard::RaceCard(Ui ui)
     txtVTR_->setFont(CaptionFont(9.75));
 }
 
-void RaceCard::ShowListOnly() { SetClientHeight(*this, kListHeight); }
+void RaceCard::ShowListOnly() {
+    SetClientHeight(*this, kListHeight);
+    // Cut off is not out of reach: the keyboard could still change the title
+    // that the race end writes under, or the box that asked for the video.
+    chkVTR_->setEnabled(false);
+    txtVTR_->setEnabled(false);
+}
 
 void ShowRaceCard(Ui ui) {
     Game& game = ui.game;

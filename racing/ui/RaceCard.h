@@ -25,7 +25,8 @@ public:
 
     explicit RaceCard(Ui ui);
 
-    // Cuts the card down to its list (the video controls go out of view).
+    // Cuts the card down to its list; the video controls go out of view and
+    // out of reach.
     void ShowListOnly();
 
     ColourLabel& lblTITLE() { return *lblTITLE_; }
