@@ -28,12 +28,15 @@ ResultBoard::ResultBoard(Ui ui)
     };
     caption(QStringLiteral("決着走破タイム"), 3120);
     caption(QStringLiteral("直線走破タイム"), 3480);
+    // A replay fills the times from its file: shown as stored, never as markup.
     lblTIME_ = new QLabel(this);
     lblTIME_->setObjectName("lblTIME");
+    lblTIME_->setTextFormat(Qt::PlainText);
     lblTIME_->setGeometry(TwRect(1920, 3120, 1800, 240));
     lblTIME_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblAGARI_ = new QLabel(this);
     lblAGARI_->setObjectName("lblAGARI");
+    lblAGARI_->setTextFormat(Qt::PlainText);
     lblAGARI_->setGeometry(TwRect(1920, 3480, 1800, 240));
     lblAGARI_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
