@@ -269,6 +269,19 @@ std::optional<VideoResult> ReadVideoResult(Game& game) {
     return result;
 }
 
+int NextReplayMarker(Game& game) {
+    if (const auto marker = ReadVideoMarker(game)) return *marker;
+    FailReplay(game);
+    return 0;
+}
+
+bool NextReplayFrame(Game& game, int c) {
+    if (!game.racing.replay.IsOpen()) return false;
+    if (ReadVideoFrame(game, c)) return true;
+    FailReplay(game);
+    return false;
+}
+
 void FailReplay(Game& game) {
     game.racing.replay.Close();
     if (game.dev.messages) game.dev.messages->ShowStop(kMsgVideoUnreadable, kVideoErrorTitle);

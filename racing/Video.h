@@ -152,4 +152,11 @@ std::optional<VideoResult> ReadVideoResult(Game& game);
 // titled "エラー" with the stop icon, and ends the mode.
 void FailReplay(Game& game);
 
+// The replay's side of a race step. An unreadable marker fails the replay and
+// gives 0: the step goes on to read a frame, which then stops it.
+int NextReplayMarker(Game& game);
+// Runner c's frame from the open replay; false when no replay is open, or
+// after failing the replay on a frame that cannot be read.
+bool NextReplayFrame(Game& game, int c);
+
 }  // namespace polka

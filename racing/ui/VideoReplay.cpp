@@ -90,19 +90,10 @@ void SetUpReplay(Ui ui) {
     PlayMusic(game, RaceTuneName(game));
 }
 
-int ReadReplayMarker(Ui ui) {
-    const auto marker = ReadVideoMarker(ui.game);
-    if (marker) return *marker;
-    FailReplay(ui.game);
-    return 0;  // the step goes on to ReadReplayFrame, which stops it
-}
+int ReadReplayMarker(Ui ui) { return NextReplayMarker(ui.game); }
 
 bool ReadReplayFrame(Ui ui, int c) {
-    Game& game = ui.game;
-    if (game.core.bytMODE != kModeVideoReplay || !game.racing.replay.IsOpen()) return false;
-    if (ReadVideoFrame(game, c)) return true;
-    FailReplay(game);
-    return false;
+    return ui.game.core.bytMODE == kModeVideoReplay && NextReplayFrame(ui.game, c);
 }
 
 void EndReplay(Ui ui) {

@@ -21,18 +21,13 @@ struct ReadFrame {
 // The race step's replay hooks over the open video, keeping what was read.
 struct Replay final : RaceHooks {
     int ReadReplayMarker(Game& game) override {
-        const auto marker = ReadVideoMarker(game);
-        if (!marker) {
-            Fail(game);
-            return 0;
-        }
-        if (*marker != -1) frames.emplace_back();
-        return *marker;
+        const int marker = NextReplayMarker(game);
+        if (marker != -1) frames.emplace_back();
+        return marker;
     }
     bool ReadReplayFrame(Game& game, int c) override {
-        if (failed) return false;
-        if (!ReadVideoFrame(game, c)) {
-            Fail(game);
+        if (!NextReplayFrame(game, c)) {
+            failed = true;
             return false;
         }
         const Runner& r = game.racing.field.runners[c];
@@ -42,9 +37,7 @@ struct Replay final : RaceHooks {
     void EndReplay(Game& game) override {
         ended = true;
         result = ReadVideoResult(game);
-        if (!result) Fail(game);
-    }
-    void Fail(Game& game) {
+        if (result) return;
         failed = true;
         FailReplay(game);
     }

@@ -95,24 +95,16 @@ struct RecordHooks final : RaceHooks {
 // A replay: the step's fields come from the open video; what a step draws is kept.
 struct ReplayHooks final : RaceHooks {
     void DrawFrame(Game& game) override { frames.push_back(Snapshot(game)); }
-    int ReadReplayMarker(Game& game) override {
-        const auto marker = ReadVideoMarker(game);
-        if (marker) return *marker;
-        Fail(game);
-        return 0;
-    }
+    int ReadReplayMarker(Game& game) override { return NextReplayMarker(game); }
     bool ReadReplayFrame(Game& game, int c) override {
-        if (failed) return false;
-        if (ReadVideoFrame(game, c)) return true;
-        Fail(game);
+        if (NextReplayFrame(game, c)) return true;
+        failed = true;
         return false;
     }
     void EndReplay(Game& game) override {
         ended = true;
         result = ReadVideoResult(game);
-        if (!result) Fail(game);
-    }
-    void Fail(Game& game) {
+        if (result) return;
         failed = true;
         FailReplay(game);
     }
