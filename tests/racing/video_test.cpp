@@ -39,6 +39,12 @@ QByteArray JoinLines(const QList<QByteArray>& lines) {
     return out;
 }
 
+// The lines joined again with line n replaced.
+QByteArray WithLine(QList<QByteArray> lines, int n, const QByteArray& line) {
+    lines[n] = line;
+    return JoinLines(lines);
+}
+
 // The card of the fixture video "video_small.vtr".
 RaceCardTexts SmallCard() {
     static const QString names[] = {u"チュウ　ムサシ"_s, u"007"_s, u"ハヤテ"_s, u"ミケ"_s,
@@ -435,11 +441,7 @@ TEST(VideoDamage, ThePreviewNeedsTheHeadersFieldsOnly) {
 
 TEST(VideoDamage, ABadHeaderEndsTheModeAtSetUp) {
     const QList<QByteArray> good = Lines(Fixture("video_small.vtr"));
-    const auto withLine = [&](int n, const QByteArray& line) {
-        auto copy = good;
-        copy[n] = line;
-        return JoinLines(copy);
-    };
+    const auto withLine = [&](int n, const QByteArray& line) { return WithLine(good, n, line); };
     struct Case {
         const char* what;
         QByteArray bytes;
@@ -476,11 +478,7 @@ TEST(VideoDamage, ABadHeaderEndsTheModeAtSetUp) {
 // ended, the file closed, and no field of the runners taken from the break.
 TEST(VideoDamage, ABrokenFrameOrResultEndsTheReplay) {
     const QList<QByteArray> good = Lines(Fixture("video_small.vtr"));
-    const auto withLine = [&](int n, const QByteArray& line) {
-        auto copy = good;
-        copy[n] = line;
-        return JoinLines(copy);
-    };
+    const auto withLine = [&](int n, const QByteArray& line) { return WithLine(good, n, line); };
     struct Case {
         const char* what;
         QByteArray bytes;
