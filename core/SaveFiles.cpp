@@ -1,8 +1,11 @@
 #include "core/SaveFiles.h"
 
 #include "core/Codec.h"
+#include "core/FileLookup.h"
 #include "core/Game.h"
+#include "core/Settings.h"
 #include "core/TextFile.h"
+#include "racing/Video.h"
 
 #include <QFile>
 
@@ -86,9 +89,12 @@ bool ReadEntry(MouseRecord& m, const QString& path, bool readOn) {
 
 bool SavePromoFile(Game& game) {
     const MouseRecord& m = game.mouse;
-    return WriteTextFile(game.PathOf(kPromoFile),
-                         {MakeNameLine(m.strNAME), PromoRecordLine(m), MakeAbilityLine(m),
-                          MakePedigreeLine(m.strKETO)});
+    const bool written = WriteTextFile(game.PathOf(kPromoFile),
+                                       {MakeNameLine(m.strNAME), PromoRecordLine(m), MakeAbilityLine(m),
+                                        MakePedigreeLine(m.strKETO)},
+                                       AtLink::kFollow);
+    if (!written) game.Message(kMsgWeekNotSaved);
+    return written;
 }
 
 bool LoadPromoFile(Game& game) {
@@ -166,7 +172,7 @@ bool SaveFirmFile(const Game& game) {
         lines << MakeNameLine(home.strHOMENAME[i]) << wins + wins
               << MakePedigreeLine(home.strHOMEKETO[i]);
     }
-    return WriteTextFile(game.PathOf(kFirmFile), lines);
+    return WriteTextFile(game.PathOf(kFirmFile), lines, AtLink::kFollow);
 }
 
 void LoadFirmFile(Game& game) {
@@ -206,17 +212,22 @@ void LoadFirmFile(Game& game) {
 }
 
 QString PrivateEntryPath(const Game& game) {
-    return game.PathOf(kPrivateFolder + game.mouse.strNAME + QStringLiteral(".Prv"));
+    // The lists tell entry files apart without regard to case, so one that
+    // differs only in case is the same entry.
+    return PathNoCase(game.core.strPATH, kPrivateFolder + game.mouse.strNAME + QStringLiteral(".Prv"));
 }
 
 bool SavePrivateEntry(Game& game) {
     const MouseRecord& m = game.mouse;
     // The name becomes a file name: one that would name anything but a plain
-    // new file in "Private" is refused before anything is written.
+    // file in "Private" is refused before anything is written. The file takes
+    // the place of a link of its name: entry folders are swapped between
+    // players, and a link in one must not lead the write out of it.
     const bool written =
         IsPlainFileName(m.strNAME + QStringLiteral(".Prv")) &&
-        WriteTextFile(PrivateEntryPath(game), {MakeNameLine(m.strNAME), EntryRecordLine(m),
-                                               MakeAbilityLine(m), MakePedigreeLine(m.strKETO)});
+        WriteTextFile(PrivateEntryPath(game),
+                      {MakeNameLine(m.strNAME), EntryRecordLine(m), MakeAbilityLine(m), MakePedigreeLine(m.strKETO)},
+                      AtLink::kReplace);
     game.Message(written ? kMsgEntrySaved : kMsgEntryNotSaved);
     return written;
 }
@@ -236,6 +247,16 @@ bool ReadEntryForGate(Game& game, const QString& path) {
 QString GateEntryBadMessage(const QString& path) {
     return QStringLiteral("ファイル名[") + path +
            QStringLiteral("]\r\n上記ファイルの形式が壊れているのでロードで出来ませんでした");
+}
+
+void RemoveLeftoverSaveTemps(const Game& game) {
+    // The three files are written under these exact names; entry files and
+    // videos under any case of their endings.
+    RemoveLeftoverTempFiles(game.core.strPATH, {kPromoFile, kFirmFile, kSettingsFile}, Qt::CaseSensitive);
+    RemoveLeftoverTempFiles(PathNoCase(game.core.strPATH, kPrivateFolder), {QStringLiteral("*.prv")},
+                            Qt::CaseInsensitive);
+    RemoveLeftoverTempFiles(PathNoCase(game.core.strPATH, kVideoFolder), {u'*' + kVideoSuffix},
+                            Qt::CaseInsensitive);
 }
 
 }  // namespace polka

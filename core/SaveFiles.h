@@ -18,9 +18,11 @@ inline const QString kMsgNoPromo = QStringLiteral("つづきから始められ�
 inline const QString kMsgEntrySaved = QStringLiteral("登録しました");
 inline const QString kMsgEntryNotSaved = QStringLiteral("登録に失敗しました");
 inline const QString kMsgEntryBad = QStringLiteral("このファイルは正しい形式ではありません");
+inline const QString kMsgWeekNotSaved = QStringLiteral("今週のデータを保存できませんでした");
 
-// Writes the mouse in training, replacing any earlier save. False when it
-// could not be written (the earlier save then stays as it was).
+// Writes the mouse in training, replacing any earlier save. When it cannot
+// be written, says so ("今週のデータを保存できませんでした") and returns
+// false; the earlier save then stays as it was and the career goes on.
 bool SavePromoFile(Game& game);
 
 // Reads the training save into the mouse. On failure shows why, leaves the
@@ -41,12 +43,14 @@ bool SaveFirmFile(const Game& game);
 // all three slots free, without a message.
 void LoadFirmFile(Game& game);
 
-// "Private/<name>.Prv" in the program folder.
+// "Private/<name>.Prv" in the program folder, or the entry file there whose
+// name differs from it only in case, which a registration then replaces.
 QString PrivateEntryPath(const Game& game);
 
 // Writes the mouse as a private-race entry file and says so ("登録しました"),
 // or says it failed ("登録に失敗しました") and writes nothing anywhere when
 // the name cannot be a file name there or the file could not be written.
+// A link of that name is replaced by the file, never written through.
 // Returns whether the file was written.
 bool SavePrivateEntry(Game& game);
 
@@ -63,5 +67,10 @@ bool ReadEntryForGate(Game& game, const QString& path);
 
 // The gate's message for a bad entry file.
 QString GateEntryBadMessage(const QString& path);
+
+// At start-up: removes the temporary files that writes stopped half-way (the
+// game killed during a save) left beside "Promo.Dat", "Firm.Dat" and
+// "Pum.Dat" and in "Private" and "Vtr". Nothing else is touched.
+void RemoveLeftoverSaveTemps(const Game& game);
 
 }  // namespace polka

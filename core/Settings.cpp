@@ -6,8 +6,6 @@
 namespace polka {
 namespace {
 
-const QString kSettingsFile = QStringLiteral("Pum.Dat");
-
 // The check value kept under the setting: a fixed rule, different for every
 // setting 0 to 255, so that a hand-edited first line alone does not pass.
 int CheckValue(int setting) { return (setting * 7919 + 2741) % 10007; }
@@ -42,7 +40,7 @@ void LoadMusicSetting(Game& game) {
 bool SaveMusicSetting(Game& game) {
     const int setting = game.menu.checkMUSICON ? 0 : 1;
     return WriteTextFile(game.PathOf(kSettingsFile),
-                         {QString::number(setting), NumberText(CheckValue(setting))});
+                         {QString::number(setting), NumberText(CheckValue(setting))}, AtLink::kFollow);
 }
 
 }  // namespace polka

@@ -2,11 +2,81 @@
 
 #include "core/Cp932.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace polka {
 
-bool WriteTextFile(const QString& path, const QStringList& lines) {
+namespace {
+
+constexpr int kTempLetters = 6;
+
+bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// Makes a new file beside target named target + "." + six letters, the name
+// that start-up recognises as a leftover; its descriptor, or -1.
+int MakeTempFile(const QString& target, QByteArray& tempName) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = target + u'.';
+        for (int i = 0; i < kTempLetters; ++i) {
+            const int v = int(QRandomGenerator::global()->bounded(52));
+            name += QChar(v < 26 ? u'A' + v : u'a' + (v - 26));
+        }
+        tempName = QFile::encodeName(name);
+        const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// A write can stop short (a file-size limit) or fail (a full disk): every
+// byte is accounted for.
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The file at the end of a chain of links; the path itself for a chain that
+// never ends.
+QString FollowLinks(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+// A regular file opened for reading, links followed; -1 for anything else.
+// The open does not wait for the writer of a named pipe.
+int OpenRegularFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+}  // namespace
+
+bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink) {
     QByteArray bytes;
     for (const QString& line : lines) {
         auto encoded = EncodeCp932(line);
@@ -14,18 +84,57 @@ bool WriteTextFile(const QString& path, const QStringList& lines) {
         bytes += *encoded;
         bytes += "\r\n";
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();  // discards the temporary file
-        return false;
-    }
-    return file.commit();
+    const QString target = atLink == AtLink::kFollow ? FollowLinks(path) : path;
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat old;
+    const bool replacing = ::lstat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file the player made read-only is kept.
+    if (replacing && ::access(targetName.constData(), W_OK) != 0) return false;
+
+    QByteArray tempName;
+    const int fd = MakeTempFile(target, tempName);
+    if (fd < 0) return false;
+    if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
+    bool ok = WriteAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL);
+    ok = ::close(fd) == 0 && ok;
+    // The rename replaces the name itself, a link too, never what a link leads to.
+    ok = ok && ::rename(tempName.constData(), targetName.constData()) == 0;
+    if (!ok) ::unlink(tempName.constData());
+    return ok;
 }
 
-TextFileReader::TextFileReader(const QString& path) : file_(path) {
-    file_.open(QIODevice::ReadOnly);
+bool CanMakeTempFileFor(const QString& path) {
+    QByteArray tempName;
+    const int fd = MakeTempFile(path, tempName);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(tempName.constData());
+    return true;
+}
+
+void RemoveLeftoverTempFiles(const QString& folder, const QStringList& patterns, Qt::CaseSensitivity cs) {
+    QList<QRegularExpression> names;
+    for (const QString& pattern : patterns) {
+        names << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                    cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
+                                                              : QRegularExpression::NoPatternOption);
+    }
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::NoSymLinks)) {
+        const qsizetype dot = entry.size() - kTempLetters - 1;
+        if (dot < 1 || entry[dot] != u'.') continue;
+        if (!std::all_of(entry.begin() + dot + 1, entry.end(), IsAsciiLetter)) continue;
+        const QString target = entry.left(dot);
+        if (std::any_of(names.begin(), names.end(),
+                        [&](const QRegularExpression& name) { return name.match(target).hasMatch(); })) {
+            QFile::remove(dir.filePath(entry));
+        }
+    }
+}
+
+TextFileReader::TextFileReader(const QString& path) {
+    const int fd = OpenRegularFile(path);
+    if (fd >= 0 && !file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) ::close(fd);
 }
 
 std::optional<QString> TextFileReader::ReadLine() {
@@ -43,8 +152,10 @@ std::optional<QString> TextFileReader::ReadLine() {
 }
 
 bool CanOpenForReading(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 namespace {

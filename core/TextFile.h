@@ -1,7 +1,9 @@
 #pragma once
 // Text files of the game: CP932, one item per line, lines ended by CR LF.
-// Writers go through a temporary file renamed into place, so a save is either
-// complete or not there at all; readers accept CR LF and LF alike.
+// Writers go through a temporary file beside the file, "<name>.XXXXXX" (six
+// ASCII letters), renamed into place once every byte is on disk, so a save is
+// either complete or not there at all; readers accept CR LF and LF alike and
+// read regular files only.
 
 #include <QFile>
 #include <QString>
@@ -10,10 +12,27 @@
 
 namespace polka {
 
+// What a write does when its path is a symbolic link.
+enum class AtLink {
+    kReplace,  // the new file takes the link's place: the write stays in its folder
+    kFollow,   // the file the link leads to is replaced (the player's own links)
+};
+
 // Writes every line followed by CR LF. False when a line has a character that
-// CP932 cannot hold or the file could not be written; an earlier file of that
-// name is then left as it was.
-bool WriteTextFile(const QString& path, const QStringList& lines);
+// CP932 cannot hold or the file could not be written whole (a full disk, a
+// folder without write access); an earlier file of that name is then left as
+// it was, and no temporary file stays behind.
+bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink = AtLink::kReplace);
+
+// True when a write of path could make its temporary file now; the file made
+// to find out is removed again and path itself is not touched.
+bool CanMakeTempFileFor(const QString& path);
+
+// Removes from folder the temporary files that writes left behind when the
+// game was stopped in the middle of one: regular files named as the writer
+// names them, for a file name that one of the wildcard patterns matches
+// ("Promo.Dat", "*.prv") with the given regard to case. Nothing else.
+void RemoveLeftoverTempFiles(const QString& folder, const QStringList& patterns, Qt::CaseSensitivity cs);
 
 // Reads a text file line by line.
 class TextFileReader {
@@ -21,6 +40,8 @@ public:
     // Lines longer than this are not text of ours: they read as unreadable.
     static constexpr qint64 kMaxLineBytes = 64 * 1024;
 
+    // Opens only a regular file (links followed), and never waits: a named
+    // pipe, a device or a folder reads as a file that cannot be opened.
     explicit TextFileReader(const QString& path);
     bool IsOpen() const { return file_.isOpen(); }
     // The next line without its CR LF or LF; nothing at the end of the file,
@@ -31,7 +52,7 @@ private:
     QFile file_;
 };
 
-// True when the file can be opened for reading.
+// True when the file can be opened for reading, by the reader's rule.
 bool CanOpenForReading(const QString& path);
 
 // The first field of a line as delimited text is read: blanks and tabs at its

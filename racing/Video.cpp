@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <climits>
 
@@ -67,13 +66,11 @@ bool CanCreateVideo(const Game& game, const QString& title) {
     const QString path = VideoPath(game, title);
     const QFileInfo info(path);
     if (info.isSymLink()) return false;  // it would lead the video elsewhere
-    if (info.exists()) {
-        if (!info.isFile()) return false;
-        // The video replaces it through a new file renamed over it, so the
-        // folder has to take a new file; the old one stays untouched here.
-        QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
-        return probe.open();
-    }
+    if (info.exists() && !info.isFile()) return false;
+    // The video is written to a temporary file beside it and renamed into
+    // place, so the folder has to take that file; an old video stays untouched.
+    if (!CanMakeTempFileFor(path)) return false;
+    if (info.exists()) return true;
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
     probe.close();
@@ -132,7 +129,8 @@ bool WriteVideo(Game& game, const QString& timeText, const QString& agariText, c
     v.intVTRLINE = static_cast<std::int16_t>(last);
 
     const QStringList lines(v.strVTR.begin(), v.strVTR.begin() + last + 1);
-    if (IsPlainFileName(title) && WriteTextFile(VideoPath(game, title), lines)) return true;
+    // A link put at the title's name during the race is replaced, not written through.
+    if (IsPlainFileName(title) && WriteTextFile(VideoPath(game, title), lines, AtLink::kReplace)) return true;
     game.Message(kMsgVideoNotWritten);
     return false;
 }

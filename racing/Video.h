@@ -89,7 +89,8 @@ void RecordVideoFrame(Game& game);
 
 // The race end: the end marker and the result line with the board's two time
 // texts, then the file "Vtr/<title>" written in one go (replacing an older
-// one). A file that cannot be written gives its message and false.
+// one, or a link of that name, never what the link leads to). A file that
+// cannot be written gives its message and false, and an older video stays.
 bool WriteVideo(Game& game, const QString& timeText, const QString& agariText, const QString& title);
 
 // --- Reading -----------------------------------------------------------------

@@ -51,6 +51,7 @@ void App::StartProgram() {
     game.core.strPATH = folder;
     EnsureFolder(folder, QStringLiteral("Private"));
     EnsureFolder(folder, QStringLiteral("Vtr"));
+    RemoveLeftoverSaveTemps(game);
 
     LoadMusicSetting(game);
 

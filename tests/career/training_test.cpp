@@ -3,6 +3,7 @@
 #include "career/Training.h"
 #include "core/Game.h"
 #include "core/SaveFiles.h"
+#include "core/testing/Files.h"
 
 #include <QFileInfo>
 
@@ -252,6 +253,27 @@ TEST_F(TrainingTest, WeeksRollIntoMonthsAndYearsAndEachIsSaved) {
     EXPECT_EQ(other.game->mouse.bytMONTH, 0);
     EXPECT_EQ(other.game->mouse.bytWEEK, 0);
     EXPECT_EQ(other.game->mouse.strNAME, "チュウ太");
+}
+
+TEST_F(TrainingTest, AWeekThatCannotBeSavedIsToldOnceAndTheCareerGoesOn) {
+    SavePromoFile(game);
+    const QByteArray saved = ReadBytes(h.Path(kPromoFile));
+    {
+        ReadOnlyFolder readOnly(h.Path(""));
+        DoTrainingCommand(game, kRest);
+    }
+    EXPECT_EQ(h.messages.texts, QStringList({QStringLiteral("今週のデータを保存できませんでした")}));
+    EXPECT_EQ(view.log, QStringList({"ShowTrainingWeek"}));
+    EXPECT_EQ(game.mouse.bytWEEK, 1);
+    EXPECT_EQ(ReadBytes(h.Path(kPromoFile)), saved);  // the last week that was saved
+
+    // The next week that can be saved is saved, without a word.
+    DoTrainingCommand(game, kRest);
+    EXPECT_EQ(h.messages.texts.size(), 1);
+    GameHarness other;
+    other.game->core.strPATH = game.core.strPATH;
+    ContinueTraining(*other.game);
+    EXPECT_EQ(other.game->mouse.bytWEEK, 2);
 }
 
 TEST_F(TrainingTest, TheCareerEndsAfterSeventyTwoWeeks) {

@@ -1,10 +1,13 @@
 #include "core/Codec.h"
 #include "core/SaveFiles.h"
+#include "core/TextFile.h"
 #include "core/testing/Fakes.h"
 #include "core/testing/Files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace polka {
@@ -206,8 +209,87 @@ TEST(PromoFile, AFailedSaveSaysSoAndKeepsTheLastGoodSave) {
     game.mouse.strNAME = u"😀"_s;  // no CP932 form
     EXPECT_FALSE(SavePromoFile(game));
     EXPECT_EQ(ReadBytes(h.Path("Promo.Dat")), good);
+    {
+        testing::ReadOnlyFolder readOnly(h.Path(""));
+        game.mouse.strNAME = kName;
+        game.mouse.bytWEEK = 1;
+        EXPECT_FALSE(SavePromoFile(game));
+    }
+    EXPECT_EQ(ReadBytes(h.Path("Promo.Dat")), good);
+    EXPECT_EQ(h.messages.texts, QStringList(2, u"今週のデータを保存できませんでした"_s));
     game.core.strPATH = h.Path("no-such-folder/");
     EXPECT_FALSE(SavePromoFile(game));
+}
+
+// A save that the disk cuts short keeps the earlier file whole and says it failed.
+TEST(SaveFiles, AWriteCutShortKeepsTheEarlierFileAndIsReportedAsFailed) {
+    struct Case {
+        const char* file;
+        bool (*save)(Game&);
+        const char16_t* message;  // nullptr: the caller tells the player
+    } cases[] = {
+        {"Promo.Dat", SavePromoFile, u"今週のデータを保存できませんでした"},
+        {"Firm.Dat", [](Game& g) { return SaveFirmFile(g); }, nullptr},
+        {"Private/チュウ　ムサシ.Prv", SavePrivateEntry, u"登録に失敗しました"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        GameHarness h;
+        Game& game = *h.game;
+        SetNewFoal(game.mouse);
+        game.home.strHOMENAME[0] = kName;
+        game.home.strHOMEKETO[0] = kKeto;
+        ASSERT_TRUE(c.save(game));
+        const QString path = h.Path(QString::fromUtf8(c.file));
+        const QByteArray earlier = ReadBytes(path);
+        h.messages.texts.clear();
+        game.mouse.bytWINS = game.home.bytHOMEWINS[0] = 9;
+        {
+            testing::FileSizeLimit limit(4);
+            EXPECT_FALSE(c.save(game));
+        }
+        EXPECT_EQ(ReadBytes(path), earlier);
+        EXPECT_EQ(h.messages.texts, c.message ? QStringList{QString::fromUtf16(c.message)} : QStringList{});
+        // Nothing of the failed write stays behind.
+        const QFileInfo info(path);
+        EXPECT_EQ(info.dir().entryList(QDir::Files).filter(info.fileName()), QStringList{info.fileName()});
+    }
+}
+
+// Named pipes, also behind links, read as files that cannot be opened.
+TEST(SaveFiles, ANamedPipeReadsAsAMissingFileAndNeverHangs) {
+    GameHarness h;
+    Game& game = *h.game;
+    testing::MakeFifo(h.Path("Promo.Dat"));
+    testing::MakeFifo(h.Path("Firm.Dat"));
+    testing::MakeFifo(h.Path("Private/pipe.prv"));
+    ASSERT_TRUE(QFile::link(h.Path("Private/pipe.prv"), h.Path("Private/link.prv")));
+    game.home.strHOMENAME[0] = u"x"_s;
+    struct Case { const char* pipe; std::function<void()> read; } cases[] = {
+        {"Promo.Dat", [&] { EXPECT_FALSE(PromoFileExists(game)); }},
+        {"Promo.Dat", [&] { EXPECT_FALSE(LoadPromoFile(game)); }},
+        {"Firm.Dat", [&] { LoadFirmFile(game); }},
+        {"Private/pipe.prv", [&] { EXPECT_FALSE(LoadPrivateEntry(game, h.Path("Private/link.prv"))); }},
+        {"Private/pipe.prv", [&] { EXPECT_FALSE(ReadEntryForGate(game, h.Path("Private/pipe.prv"))); }},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(h.Path(c.pipe), c.read)) << c.pipe;
+    EXPECT_EQ(game.home.strHOMENAME[0], "");
+    EXPECT_EQ(h.messages.texts, (QStringList{kMsgNoPromo, kMsgEntryBad, GateEntryBadMessage(h.Path("Private/pipe.prv"))}));
+}
+
+TEST(SaveFiles, LeftoversOfWritesStoppedHalfWayAreRemovedAtStartUp) {
+    GameHarness h;
+    struct Case { const char* name; bool removed; } cases[] = {
+        {"Promo.Dat.AbCdEf", true},        {"Firm.Dat.xYzabc", true},          {"Pum.Dat.QWERTY", true},
+        {"Private/ムサシ.Prv.abcdef", true}, {"Private/pochi.prv.ABCdef", true}, {"Vtr/race.vtr.kJhGfD", true},
+        {"Vtr/RACE.VTR.abcdef", true},
+        {"Promo.Dat", false},              {"Promo.Dat.backup1", false},       {"Promo.Dat.bak", false},
+        {"Private/ムサシ.Prv", false},      {"Private/notes.txt.abcdef", false}, {"Vtr/race.vtr", false},
+        {"Vtr/race.prv.abcdef", false},    {"Private/race.vtr.abcdef", false}, {"Other.Dat.abcdef", false},
+    };
+    for (const auto& c : cases) WriteBytes(h.Path(QString::fromUtf8(c.name)), "x");
+    RemoveLeftoverSaveTemps(*h.game);
+    for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(h.Path(QString::fromUtf8(c.name))), !c.removed) << c.name;
 }
 
 // ---- Home-bred dams ----
@@ -321,6 +403,38 @@ TEST(PrivateEntry, IsWrittenByteForByteUnderTheMouseName) {
     EXPECT_EQ(QDir(h.Path("Private")).entryList(QDir::Files), QStringList{u"チュウ　ムサシ.Prv"_s});
     ASSERT_TRUE(LoadPrivateEntry(game, PrivateEntryPath(game)));
     EXPECT_EQ(game.mouse.bytWINS, 4);
+}
+
+TEST(PrivateEntry, ReplacesItsNamesakeInAnyCaseSoOneFileRemains) {
+    for (const QString& namesake : {u"pochi.prv"_s, u"Pochi.PRV"_s, u"POCHI.Prv"_s}) {
+        SCOPED_TRACE(namesake.toStdString());
+        GameHarness h;
+        Game& game = *h.game;
+        WriteBytes(h.Path("Private/" + namesake), "an older pochi\r\n");
+        SetNewFoal(game.mouse);
+        game.mouse.strNAME = u"Pochi"_s;
+        EXPECT_TRUE(SavePrivateEntry(game));
+        EXPECT_EQ(QDir(h.Path("Private")).entryList(QDir::Files), QStringList{namesake});
+        ASSERT_TRUE(LoadPrivateEntry(game, h.Path("Private/" + namesake)));
+        EXPECT_EQ(game.mouse.strNAME, u"Pochi"_s);
+    }
+}
+
+TEST(PrivateEntry, ALinkOfItsNameIsReplacedAndWhatItLeadsToIsKept) {
+    QTemporaryDir outside;
+    const QString target = outside.path() + "/precious.txt";
+    GameHarness h;
+    Game& game = *h.game;
+    SetNewFoal(game.mouse);
+    WriteBytes(target, "not an entry\r\n");
+    ASSERT_TRUE(QFile::link(target, PrivateEntryPath(game)));
+    EXPECT_TRUE(SavePrivateEntry(game));
+    EXPECT_EQ(h.messages.texts, QStringList{u"登録しました"_s});
+    EXPECT_EQ(ReadBytes(target), "not an entry\r\n");
+    EXPECT_FALSE(QFileInfo(PrivateEntryPath(game)).isSymLink());
+    game.mouse = MouseRecord{};
+    EXPECT_TRUE(LoadPrivateEntry(game, h.Path(u"Private/チュウ　ムサシ.Prv"_s)));
+    EXPECT_EQ(game.mouse.strKETO, kKeto);
 }
 
 TEST(PrivateEntry, ANameThatIsNoPlainFileNameWritesNothingAnywhere) {

@@ -1,6 +1,7 @@
 #include "core/HalfWidth.h"
 #include "core/Settings.h"
 #include "core/testing/Fakes.h"
+#include "core/testing/Files.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -95,6 +96,32 @@ TEST(MusicSetting, AMissingOrUncheckedFileTurnsMusicOnSilently) {
     WriteBytes(lf.Path("Pum.Dat"), " 1 \n" + offCheck + "\n");
     LoadMusicSetting(*lf.game);
     EXPECT_EQ(lf.game->core.bytMUSICOFF, 1);
+}
+
+TEST(MusicSetting, AWriteCutShortKeepsTheSavedChoice) {
+    GameHarness h;
+    Game& game = *h.game;
+    game.menu.checkMUSICON = false;
+    ASSERT_TRUE(SaveMusicSetting(game));
+    const QList<QByteArray> saved = Lines(h.Path("Pum.Dat"));
+    game.menu.checkMUSICON = true;
+    {
+        testing::FileSizeLimit limit(4);
+        EXPECT_FALSE(SaveMusicSetting(game));
+    }
+    EXPECT_EQ(Lines(h.Path("Pum.Dat")), saved);
+    LoadMusicSetting(game);
+    EXPECT_EQ(game.core.bytMUSICOFF, 1);
+}
+
+TEST(MusicSetting, ANamedPipeTurnsMusicOnWithoutWaiting) {
+    GameHarness h;
+    Game& game = *h.game;
+    testing::MakeFifo(h.Path("Pum.Dat"));
+    game.core.bytMUSICOFF = 1;
+    EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(h.Path("Pum.Dat"), [&] { LoadMusicSetting(game); }));
+    EXPECT_EQ(game.core.bytMUSICOFF, 0);
+    EXPECT_TRUE(game.menu.checkMUSICON);
 }
 
 TEST(MusicSetting, AnotherNumberWithItsCheckKeepsMusicOffAndTheMarks) {

@@ -1,8 +1,10 @@
 #include "core/Cp932.h"
 #include "core/TextFile.h"
+#include "core/testing/Files.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,59 @@ TEST_F(TextFileTest, AFailedWriteReportsFalseAndLeavesTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.txt"});  // no leftovers
 }
 
+TEST_F(TextFileTest, AWriteCutShortByTheFileSystemReportsFalseAndLeavesTheOldBytes) {
+    const QByteArray old = "the earlier file\r\n";
+    for (AtLink atLink : {AtLink::kReplace, AtLink::kFollow}) {
+        SCOPED_TRACE(int(atLink));
+        WriteBytes(Path("keep.txt"), old);
+        {
+            testing::FileSizeLimit limit(4);  // the first bytes fit, the rest fail
+            EXPECT_FALSE(WriteTextFile(Path("keep.txt"), {u"a longer new line"_s, u"and more"_s}, atLink));
+            EXPECT_FALSE(WriteTextFile(Path("new.txt"), {u"a longer new line"_s}, atLink));
+        }
+        EXPECT_EQ(ReadBytes(Path("keep.txt")), old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"keep.txt"});
+        {
+            testing::ReadOnlyFolder readOnly(dir.path());
+            EXPECT_FALSE(WriteTextFile(Path("keep.txt"), {u"new"_s}, atLink));
+        }
+        EXPECT_EQ(ReadBytes(Path("keep.txt")), old);
+    }
+    // Within the limit the same write goes through.
+    testing::FileSizeLimit limit(64);
+    EXPECT_TRUE(WriteTextFile(Path("keep.txt"), {u"a longer new line"_s}));
+    EXPECT_EQ(ReadBytes(Path("keep.txt")), "a longer new line\r\n");
+}
+
+TEST_F(TextFileTest, ALinkIsReplacedInItsFolderOrFollowedAsAsked) {
+    QTemporaryDir outside;
+    const QString target = outside.path() + "/elsewhere.txt";
+    for (AtLink atLink : {AtLink::kReplace, AtLink::kFollow}) {
+        SCOPED_TRACE(int(atLink));
+        WriteBytes(target, "outside\r\n");
+        QFile::remove(Path("link.txt"));
+        ASSERT_TRUE(QFile::link(target, Path("link.txt")));
+        ASSERT_TRUE(WriteTextFile(Path("link.txt"), {u"new"_s}, atLink));
+        if (atLink == AtLink::kReplace) {
+            EXPECT_EQ(ReadBytes(target), "outside\r\n");
+            EXPECT_FALSE(QFileInfo(Path("link.txt")).isSymLink());
+        } else {
+            EXPECT_EQ(ReadBytes(target), "new\r\n");
+            EXPECT_TRUE(QFileInfo(Path("link.txt")).isSymLink());
+        }
+        EXPECT_EQ(ReadBytes(Path("link.txt")), "new\r\n");
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files), QStringList{"elsewhere.txt"});
+    }
+    // A link to nowhere is followed to the file it names.
+    QFile::remove(target);
+    ASSERT_TRUE(WriteTextFile(Path("link.txt"), {u"x"_s}, AtLink::kReplace));
+    ASSERT_TRUE(QFile::remove(Path("link.txt")));
+    ASSERT_TRUE(QFile::link(target, Path("link.txt")));
+    ASSERT_TRUE(WriteTextFile(Path("link.txt"), {u"made"_s}, AtLink::kFollow));
+    EXPECT_EQ(ReadBytes(target), "made\r\n");
+}
+
 TEST_F(TextFileTest, ReadsCrLfAndLfLinesAlike) {
     WriteBytes(Path("mixed.txt"), "one\r\ntwo\n\r\n\x83\x60\r\nlast");
     TextFileReader in(Path("mixed.txt"));
@@ -90,6 +145,47 @@ TEST_F(TextFileTest, UnreadableLinesAndFilesGiveNothing) {
     EXPECT_FALSE(folder.ReadLine());
     EXPECT_FALSE(CanOpenForReading(Path("missing.txt")));
     EXPECT_TRUE(CanOpenForReading(Path("bad.txt")));
+}
+
+TEST_F(TextFileTest, ReadsRegularFilesOnlyAndNeverWaitsOnANamedPipe) {
+    testing::MakeFifo(Path("pipe"));
+    WriteBytes(Path("file.txt"), "one\r\n");
+    ASSERT_TRUE(QFile::link(Path("pipe"), Path("to-pipe")));
+    ASSERT_TRUE(QFile::link(Path("file.txt"), Path("to-file")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path("to-device")));
+    struct Case { const char* name; bool readable; } cases[] = {
+        {"pipe", false}, {"to-pipe", false}, {"to-device", false}, {"to-file", true}, {"file.txt", true},
+    };
+    for (const auto& c : cases) {
+        bool open = !c.readable;
+        bool canOpen = !c.readable;
+        EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(Path("pipe"), [&] {
+            TextFileReader in(Path(c.name));
+            open = in.IsOpen() && in.ReadLine() == u"one"_s;
+            canOpen = CanOpenForReading(Path(c.name));
+        })) << c.name;
+        EXPECT_EQ(open, c.readable) << c.name;
+        EXPECT_EQ(canOpen, c.readable) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, LeftoverTempFilesOfTheNamedFilesAloneAreRemoved) {
+    struct Case { const char* name; bool removed; } cases[] = {
+        {"Promo.Dat.AbCdEf", true},  {"Firm.Dat.qwerty", true},     {"x.prv.ABCDEF", true},
+        {"y.PRV.abcdef", true},      {"Promo.Dat", false},          {"x.prv", false},
+        {"promo.dat.abcdef", false},  // another case than the one written
+        {"Promo.Dat.abcde", false},  {"Promo.Dat.abcdefg", false},  {"Promo.Dat.abc1ef", false},
+        {"Promo.Dat-abcdef", false}, {"Other.Dat.abcdef", false},   {"x.prv.bak.abcdef", false},
+        {".prv.abcdef", false},
+    };
+    for (const auto& c : cases) WriteBytes(Path(c.name), "x");
+    testing::MakeFifo(Path("Firm.Dat.pipepi"));
+    ASSERT_TRUE(QFile::link(Path("Promo.Dat"), Path("Promo.Dat.linkit")));
+    RemoveLeftoverTempFiles(dir.path(), {u"Promo.Dat"_s, u"Firm.Dat"_s}, Qt::CaseSensitive);
+    RemoveLeftoverTempFiles(dir.path(), {u"*.prv"_s}, Qt::CaseInsensitive);
+    for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(Path(c.name)), !c.removed) << c.name;
+    EXPECT_TRUE(QFileInfo(Path("Firm.Dat.pipepi")).exists());      // not a file the game wrote
+    EXPECT_TRUE(QFileInfo(Path("Promo.Dat.linkit")).isSymLink());  // nor a link
 }
 
 TEST(Fields, FollowTheDelimitedTextRule) {

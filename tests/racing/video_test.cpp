@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -337,6 +339,39 @@ TEST(VideoRecording, AFileThatCannotBeWrittenIsReportedNotClaimed) {
     EXPECT_FALSE(QFile::exists(h.Path("Vtr")));
 }
 
+TEST(VideoRecording, AWriteCutShortKeepsTheOlderVideoAndSaysSo) {
+    GameHarness h;
+    Game& game = *h.game;
+    WriteBytes(h.Path("Vtr/old.vtr"), "older video\r\n");
+    QString title = u"old"_s;
+    ASSERT_TRUE(ArmRecording(game, SmallCard(), title));
+    RecordVideoFrame(game);
+    {
+        testing::FileSizeLimit limit(4);
+        EXPECT_FALSE(WriteVideo(game, u"0.01"_s, u"0.00"_s, title));
+    }
+    EXPECT_EQ(h.messages.texts, QStringList{u"ビデオを保存できませんでした"_s});
+    EXPECT_EQ(ReadBytes(h.Path("Vtr/old.vtr")), "older video\r\n");
+    EXPECT_EQ(QDir(h.Path("Vtr")).entryList(QDir::Files | QDir::Hidden), QStringList{"old.vtr"});
+}
+
+TEST(VideoRecording, ALinkPutAtTheTitleDuringTheRaceIsReplacedNotWrittenThrough) {
+    QTemporaryDir outside;
+    const QString target = outside.path() + "/precious.txt";
+    WriteBytes(target, "not a video\r\n");
+    GameHarness h;
+    Game& game = *h.game;
+    QString title = u"race"_s;
+    ASSERT_TRUE(ArmRecording(game, SmallCard(), title));
+    RecordVideoFrame(game);
+    ASSERT_TRUE(QFile::link(target, h.Path("Vtr/race.vtr")));
+    EXPECT_TRUE(WriteVideo(game, u"0.01"_s, u"0.00"_s, title));
+    EXPECT_EQ(ReadBytes(target), "not a video\r\n");
+    EXPECT_FALSE(QFileInfo(h.Path("Vtr/race.vtr")).isSymLink());
+    EXPECT_EQ(Lines(ReadBytes(h.Path("Vtr/race.vtr"))).size(), 12);
+    EXPECT_TRUE(h.messages.texts.isEmpty());
+}
+
 // ---- A whole race ----
 
 // Records a race of a table on a stream with the header the card would show,
@@ -436,6 +471,20 @@ TEST(VideoDamage, ThePreviewNeedsTheHeadersFieldsOnly) {
         const QString path = h.Path("Vtr/x.vtr");
         if (c.bytes) WriteBytes(path, *c.bytes);
         EXPECT_EQ(PreviewVideoText(path).has_value(), c.bytes && c.shown) << c.what;
+    }
+}
+
+TEST(VideoDamage, ANamedPipeOrALinkToOneIsNoVideoAndNeverHangs) {
+    GameHarness h;
+    Game& game = *h.game;
+    const QString pipe = h.Path("Vtr/pipe.vtr");
+    testing::MakeFifo(pipe);
+    ASSERT_TRUE(QFile::link(pipe, h.Path("Vtr/link.vtr")));
+    for (const QString& path : {pipe, h.Path("Vtr/link.vtr")}) {
+        EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(pipe, [&] {
+            EXPECT_FALSE(PreviewVideoText(path));
+            EXPECT_FALSE(OpenReplay(game, path));
+        })) << path.toStdString();
     }
 }
 
