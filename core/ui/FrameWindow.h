@@ -5,6 +5,10 @@
 #include "core/ui/ScreenWindow.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <functional>
 #include <map>
 
@@ -16,10 +20,10 @@ namespace polka {
 
 class Game;
 
-// Where a window goes so that its outer size, frame margins included, is
+// Where a window with these frame margins goes so that its outer size is
 // outer and it stands centred on the screen.
 struct FramePlacement {
-    QSize client;      // the size to give the window itself
+    QSize client;         // the size to give the window itself
     QPoint outerTopLeft;  // where its frame's top-left corner goes
 };
 FramePlacement PlaceFrame(const QRect& screen, QSize outer, const QMargins& margins);

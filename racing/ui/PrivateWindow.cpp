@@ -66,7 +66,7 @@ void SetSizedText(QLabel& label, const QString& text) {
 int CaptionedContentsTop(const QGroupBox& box) {
     QStyleOptionGroupBox option;
     option.initFrom(&box);
-    option.text = QStringLiteral("ハ");
+    option.text = QStringLiteral("ハ");  // any caption: only its height counts
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     option.lineWidth = 1;
     return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &box).top();
