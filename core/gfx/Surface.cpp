@@ -75,10 +75,16 @@ void Surface::Circle(int cx, int cy, int radius, QRgb outline) {
 
 void Surface::Print(const QString& text) {
     if (image_.isNull() || text.isEmpty()) return;
+    // Glyphs without smoothing: every pixel is either the fore colour or left
+    // as it was, so a text printed again over itself gives the same picture
+    // (the demo prints a card anew at every tick and fades it in that way).
+    QFont font = font_;
+    font.setStyleStrategy(QFont::NoAntialias);
     QPainter p(&image_);
-    p.setFont(font_);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setFont(font);
     p.setPen(QColor::fromRgb(fore_));
-    const QFontMetrics metrics(font_, &image_);
+    const QFontMetrics metrics(font, &image_);
     const int x = static_cast<int>(std::lround(currentX_));
     const int y = static_cast<int>(std::lround(currentY_));
     p.drawText(QPoint(x, y + metrics.ascent()), text);

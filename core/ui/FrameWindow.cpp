@@ -100,14 +100,22 @@ void FrameWindow::Run(MenuCommand command) {
     if (it != commands_.end() && it->second) it->second();
 }
 
+FramePlacement PlaceFrame(const QRect& screen, QSize outer, const QMargins& margins) {
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    return {outer - frame, QPoint(screen.x() + (screen.width() - outer.width()) / 2,
+                                  screen.y() + (screen.height() - outer.height()) / 2)};
+}
+
 void FrameWindow::PlaceOnScreen() {
-    const QSize outer(640, 480);
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(outer - frame);
-    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-        const QRect avail = screen->geometry();
-        move(avail.x() + (avail.width() - outer.width()) / 2, avail.y() + (avail.height() - outer.height()) / 2);
-    }
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                           outer.bottom() - inner.bottom());
+    placedInFrame_ = !margins.isNull();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const FramePlacement place = PlaceFrame(screen ? screen->geometry() : QRect(), QSize(640, 480), margins);
+    resize(place.client);
+    // A top-level window's move() places its frame.
+    if (screen) move(place.outerTopLeft);
 }
 
 void FrameWindow::UnloadScreens() { screens_.UnloadAll(); }
@@ -124,6 +132,17 @@ void FrameWindow::MenusChanged() {
     for (const auto& [name, on] : enabled) Item(QString::fromLatin1(name))->setEnabled(on);
     Item("mnuMUSICON")->setChecked(m.checkMUSICON);
     Item("mnuMUSICOFF")->setChecked(m.checkMUSICOFF);
+}
+
+bool FrameWindow::event(QEvent* event) {
+    // Frame margins that have become known since the window was placed:
+    // place it again, once, so the outer size holds them. Not from within
+    // the paint itself: the new geometry comes back as events of its own.
+    if (event->type() == QEvent::Paint && !placedInFrame_ && frameGeometry() != geometry()) {
+        placedInFrame_ = true;
+        QMetaObject::invokeMethod(this, &FrameWindow::PlaceOnScreen, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

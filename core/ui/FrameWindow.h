@@ -5,6 +5,10 @@
 #include "core/ui/ScreenWindow.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <functional>
 #include <map>
 
@@ -15,6 +19,14 @@ class QMenu;
 namespace polka {
 
 class Game;
+
+// Where a window with these frame margins goes so that its outer size is
+// outer and it stands centred on the screen.
+struct FramePlacement {
+    QSize client;         // the size to give the window itself
+    QPoint outerTopLeft;  // where its frame's top-left corner goes
+};
+FramePlacement PlaceFrame(const QRect& screen, QSize outer, const QMargins& margins);
 
 // Menu items whose action belongs to another part of the game.
 enum class MenuCommand { New, Load, Private, Demo, Video, Live, Keto, Kako };
@@ -31,7 +43,9 @@ public:
 
     void SetCommand(MenuCommand command, std::function<void()> action);
 
-    // Outer size 640 x 480, centred on the screen.
+    // Outer size 640 x 480, centred on the screen. Under a window manager the
+    // frame's margins are known only once it has framed the shown window, so
+    // the first paint after that places the window again.
     void PlaceOnScreen();
 
     // Frame
@@ -42,6 +56,7 @@ public:
     QAction* Item(const QString& name) const;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -54,6 +69,7 @@ private:
     std::map<QString, QAction*> items_;
     std::map<MenuCommand, std::function<void()>> commands_;
     bool closed_ = false;
+    bool placedInFrame_ = false;  // placed with the margins of a window manager's frame
 };
 
 }  // namespace polka

@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace polka {
 
@@ -60,6 +62,16 @@ void SetSizedText(QLabel& label, const QString& text) {
     label.adjustSize();
 }
 
+// The top of what a group box holds once it has a caption, in its own pixels.
+int CaptionedContentsTop(const QGroupBox& box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = QStringLiteral("ハ");  // any caption: only its height counts
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.lineWidth = 1;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, &box).top();
+}
+
 }  // namespace
 
 PrivateWindow::PrivateWindow(Ui ui)
@@ -80,6 +92,12 @@ PrivateWindow::PrivateWindow(Ui ui)
     lblKETO1_ = PlainLabel(fraPUM_, "lblKETO1", QString(), TwRect(120, 1680, 2895, 240));
     PlainLabel(fraPUM_, "Label1", QStringLiteral("母の父チュウ"), TwRect(120, 2040, 1440, 240));
     lblKETO2_ = PlainLabel(fraPUM_, "lblKETO2", QString(), TwRect(120, 2280, 2895, 240));
+    // The style draws a box's caption above its top line, not across it, so
+    // that line would run through the record rows: they move down to where a
+    // captioned box's contents begin. The pedigree rows below are clear of it.
+    const int drop = CaptionedContentsTop(*fraPUM_) - lblGRACE_->y();
+    if (drop > 0)
+        for (QLabel* row : {lblGRACE_, lblGWIN_, lblGSSWIN_}) row->move(row->x(), row->y() + drop);
 
     const QFont bold = CaptionFont(12, true);
     for (int g = 0; g < kRunners; ++g) {

@@ -3,6 +3,8 @@
 #include "core/ui/FrameWindow.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -65,6 +67,48 @@ TEST(FrameWindow, ModeCommandsRunWhatIsWired) {
     frame.Item("mnuPRIVATE")->trigger();
     frame.Item("mnuVIDEO")->trigger();  // not wired: nothing happens
     EXPECT_EQ(runs, 1);
+}
+
+TEST(FrameWindow, OuterSizeHoldsTheFrameMarginsAndStandsCentred) {
+    const QRect screen(0, 0, 1024, 768);
+    const struct {
+        const char* what;
+        QRect screen;
+        QMargins margins;
+        QSize client;
+        QPoint outer;
+    } cases[] = {
+        {"no window manager", screen, {}, {640, 480}, {192, 144}},
+        {"a frame of 1 left and right, 20 above, 5 below", screen, {1, 20, 1, 5}, {638, 455}, {192, 144}},
+        {"a second screen to the right", QRect(1024, 0, 800, 600), {4, 30, 4, 4}, {632, 446}, {1104, 60}},
+    };
+    for (const auto& c : cases) {
+        const FramePlacement place = PlaceFrame(c.screen, QSize(640, 480), c.margins);
+        EXPECT_EQ(place.client, c.client) << c.what;
+        EXPECT_EQ(place.outerTopLeft, c.outer) << c.what;
+    }
+}
+
+// Placed before the platform knows the frame's margins, as under a window
+// manager that frames the window only after it is shown: once they are known
+// the outer size is 640 x 480 again. A window without a frame keeps the size.
+TEST(FrameWindow, IsPlacedAgainOnceItsFrameMarginsAreKnown) {
+    for (const bool framed : {true, false}) {
+        testing::GameHarness h;
+        FrameWindow frame(*h.game);
+        if (!framed) frame.setWindowFlag(Qt::FramelessWindowHint);
+        frame.PlaceOnScreen();  // no margins known yet
+        frame.show();
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            frame.grab();
+        }
+        const QRect screen = frame.screen()->geometry();
+        const QRect centred(screen.x() + (screen.width() - 640) / 2, screen.y() + (screen.height() - 480) / 2, 640,
+                            480);
+        EXPECT_EQ(frame.frameGeometry(), centred) << (framed ? "framed" : "frameless");
+        EXPECT_EQ(frame.geometry() == frame.frameGeometry(), !framed) << "the offscreen platform draws a frame";
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST(SurfaceText, PrintsInTheForeColourFromTheCurrentPositionWithoutABox) {
     s.SetForeColour(ink);
     s.SetCurrent(20.4, 10.6);  // rounds to (20, 11)
     s.Print(QStringLiteral("ゴール"));
-    int left = 1000, top = 1000, inked = 0;
+    int left = 1000, top = 1000, inked = 0, blended = 0;
     for (int y = 0; y < s.Height(); ++y) {
         for (int x = 0; x < s.Width(); ++x) {
             const QRgb p = s.Pixel(x, y);
@@ -25,16 +25,62 @@ TEST(SurfaceText, PrintsInTheForeColourFromTheCurrentPositionWithoutABox) {
             ++inked;
             left = std::min(left, x);
             top = std::min(top, y);
-            // Glyph edges may blend, but nothing else is painted: no box.
-            EXPECT_EQ(qRed(p), qBlue(p)) << x << "," << y;
+            blended += p != ink;
         }
     }
+    EXPECT_EQ(blended, 0) << "every pixel is the back or the fore colour: no smoothed edges";
     EXPECT_GT(inked, 40);
     EXPECT_LT(inked, 3 * 16 * 16 / 2) << "a background box would fill the whole cell";
     EXPECT_GE(left, 20);
     EXPECT_LE(left, 23);
     EXPECT_GE(top, 11);
     EXPECT_LE(top, 15);
+}
+
+// A text printed again over itself, or over a copy of itself that lost some
+// pixels, must give the very picture of one printing: the demo fades a card
+// in by printing it anew at every tick over what the last fade blackened.
+TEST(SurfaceText, PrintingAgainGivesTheSamePicture) {
+    const QRgb ink = qRgb(255, 255, 255);
+    const struct {
+        double points;
+        bool bold;
+        QRgb back;
+    } cases[] = {{18, false, qRgb(0, 0, 0)}, {18, false, qRgb(0, 128, 0)}, {12, false, qRgb(0, 0, 0)},
+                 {12, true, qRgb(64, 64, 64)}};
+    for (const auto& c : cases) {
+        const auto print = [&](Surface& s) {
+            s.SetFont(CaptionFont(c.points, c.bold));
+            s.SetForeColour(ink);
+            s.SetCurrent(73.86, 24);
+            s.Print(QStringLiteral("ポルカリーナ２『Ｓｔｏｒｙ』"));
+        };
+        const QString what = QStringLiteral("%1 pt%2 on %3")
+                                 .arg(c.points)
+                                 .arg(c.bold ? " bold" : "")
+                                 .arg(QColor(c.back).name());
+        Surface once(400, 60, c.back);
+        print(once);
+
+        Surface twice(400, 60, c.back);
+        print(twice);
+        print(twice);
+        EXPECT_TRUE(twice.Image() == once.Image()) << what.toStdString() << ": printed twice";
+
+        // Printed, one pixel in four turned back to the back colour as a fade
+        // does, then printed again.
+        Surface faded(400, 60, c.back);
+        print(faded);
+        for (int y = 0; y < faded.Height(); y += 2)
+            for (int x = 0; x < faded.Width(); x += 2) faded.Box(x, y, x, y, c.back, true);
+        print(faded);
+        EXPECT_TRUE(faded.Image() == once.Image()) << what.toStdString() << ": printed over its faded self";
+
+        int inked = 0;
+        for (int y = 0; y < once.Height(); ++y)
+            for (int x = 0; x < once.Width(); ++x) inked += once.Pixel(x, y) != c.back;
+        EXPECT_GT(inked, 200) << what.toStdString() << ": the text was printed";
+    }
 }
 
 TEST(PictureBox, ShowsItsSurfaceAndMovesWithinItsContainer) {

@@ -103,6 +103,37 @@ TEST(PrivateUi, AFreshWindowShowsItsDefaultsAndTheEntryFiles) {
     EXPECT_EQ(h.Find<PrivateWindow>(), nullptr);
 }
 
+// The style draws the record panel's caption above the box's top line, so
+// that line must not run through the rows: with a caption shown, every label
+// of the panel lies within what the box holds, none over another.
+TEST(PrivateUi, TheRecordPanelsLabelsStandClearInsideItsBox) {
+    RacingModesUi h;
+    FillSireTables(h.game->sires);
+    WriteEntry(h, u"チュウ　ムサシ"_s, 40, 12, 5, 14);
+    h.Menu("mnuPRIVATE");
+    PrivateWindow* w = h.Find<PrivateWindow>();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(RacingModesUi::ClickItem(w->lists().lstFILE(), u"チュウ　ムサシ.Prv"_s));
+    ASSERT_EQ(w->fraPUM().title(), u"チュウ　ムサシ"_s);
+
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    };
+    const QRect inside = w->fraPUM().contentsRect();
+    const QList<QLabel*> labels = w->fraPUM().findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(labels.size(), 7);
+    for (const QLabel* label : labels) {
+        const QRect at = label->geometry();
+        EXPECT_TRUE(inside.contains(at)) << label->objectName().toStdString() << " " << text(at)
+                                         << " outside the box's contents " << text(inside);
+        for (const QLabel* other : labels) {
+            if (other == label) continue;
+            EXPECT_FALSE(at.intersects(other->geometry()))
+                << label->objectName().toStdString() << " over " << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST(PrivateUi, TwoEntriesRaceToTheBoardAndOkEndsTheMode) {
     RacingModesUi h;
     FillSireTables(h.game->sires);
