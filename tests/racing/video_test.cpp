@@ -87,12 +87,10 @@ void PutSmallFrame(Game& game, int step) {
     }
 }
 
-// A recording race: each step's frame goes into the buffer and is kept here.
+// A recording race: what each step draws is kept, and its frame goes into the buffer.
 struct RecordHooks final : RaceHooks {
-    void RecordFrame(Game& game) override {
-        RecordVideoFrame(game);
-        frames.push_back(Snapshot(game));
-    }
+    void DrawFrame(Game& game) override { frames.push_back(Snapshot(game)); }
+    void RecordFrame(Game& game) override { RecordVideoFrame(game); }
     void EndRace(Game&) override { ended = true; }
     std::vector<Frame> frames;
     bool ended = false;
@@ -340,10 +338,9 @@ TEST(VideoRecording, AFileThatCannotBeWrittenIsReportedNotClaimed) {
 // ---- A whole race ----
 
 // Records a race of a table on a stream with the header the card would show,
-// writes it, and replays the file: the replay takes the same positions,
-// headings and actions step for step (the walking frame it reads is toggled
-// once more by the step, as in a live race), the same placing and times, and
-// its board reads the recorded result.
+// writes it, and replays the file: the replay draws what the live race drew
+// step for step (positions, headings, walking frames and actions), reaches
+// the same placing and times, and its board reads the recorded result.
 TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
     struct Case {
         std::uint64_t seed;
@@ -389,11 +386,9 @@ TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
         EXPECT_EQ(run, steps + 1) << "one step more reads the end marker";
         ASSERT_EQ(hooks.frames.size(), recorder.frames.size());
         for (int s = 0; s < steps; ++s) {
-            for (int i = 0; i < kRunners; ++i) {
-                RunnerFrame want = recorder.frames[s][i];
-                want.frame = 1 - want.frame;
-                ASSERT_EQ(hooks.frames[s][i], want) << "seed " << c.seed << " step " << s + 1 << " runner " << i;
-            }
+            for (int i = 0; i < kRunners; ++i)
+                ASSERT_EQ(hooks.frames[s][i], recorder.frames[s][i])
+                    << "seed " << c.seed << " step " << s + 1 << " runner " << i;
         }
         EXPECT_EQ(replay.racing.field.bytORDER, f.bytORDER);
         EXPECT_EQ(replay.racing.field.intTIME, f.intTIME);

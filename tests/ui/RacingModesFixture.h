@@ -29,7 +29,7 @@ inline const QString kScreens = QStringLiteral(POLKA_GAME_DIR "/../screens/");
 
 // What the view shows of each runner after a step.
 struct Shown {
-    int x, y, dir, act;
+    int x, y, dir, frame, act;
     bool operator==(const Shown&) const = default;
 };
 using ShownStep = std::array<Shown, kRunners>;
@@ -82,7 +82,7 @@ struct RacingModesUi : GameHarness {
         ShownStep s;
         for (int i = 0; i < kRunners; ++i) {
             const Runner& r = game->racing.field.runners[i];
-            s[i] = {r.intRUNX, r.intRUNY, r.bytRUNDIR, r.bytRUNACT};
+            s[i] = {r.intRUNX, r.intRUNY, r.bytRUNDIR, r.bytRUNFRAME, r.bytRUNACT};
         }
         return s;
     }
