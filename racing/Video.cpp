@@ -1,5 +1,6 @@
 #include "racing/Video.h"
 
+#include "core/Cp932.h"
 #include "core/FileLookup.h"
 #include "core/Game.h"
 #include "core/Mode.h"
@@ -101,6 +102,9 @@ bool ArmRecording(Game& game, const RaceCardTexts& card, QString& title) {
     }
     // The header first: a Dawdles shift at "START" must not reach it.
     BuildVideoHeader(game, card);
+    // An input method's 〜 and its kin become the characters CP932 stores, as
+    // the file name will hold them; a title with no CP932 form is refused below.
+    if (const auto form = Cp932Form(title)) title = *form;
     title = WithVideoSuffix(title);
     if (!CanCreateVideo(game, title)) {
         game.Message(kMsgBadVideoTitle);

@@ -75,8 +75,9 @@ bool CanCreateVideo(const Game& game, const QString& title);
 
 // "START" with the card's box ticked (bytVTRREC is 0 by then): refuses an
 // empty title with its message; else builds the header from the card, gives
-// the title its ".vtr" (in title itself, as the card's box shows it), tests
-// it and on success sets bytVTRREC to 1. False when the race must wait.
+// the title its CP932 form and its ".vtr" (in title itself, as the card's box
+// shows it), tests it and on success sets bytVTRREC to 1. False when the race
+// must wait.
 bool ArmRecording(Game& game, const RaceCardTexts& card, QString& title);
 
 // The header lines 0 to 8 from the card and the runners' quirks; every other

@@ -240,6 +240,7 @@ TEST(VideoTitle, GetsItsEndingAndMustNameAPlainFileInVtr) {
         {u"a.vtr"_s, u"a.vtr"_s, nullptr},
         {u"a.VTR"_s, u"a.VTR.vtr"_s, nullptr},
         {u"フレッシュCS_ムサシ"_s, u"フレッシュCS_ムサシ.vtr"_s, nullptr},
+        {u"ポチ〜−"_s, u"ポチ～－.vtr"_s, nullptr},  // an input method's characters, as CP932 holds them
         {u""_s, u""_s, u"ビデオタイトルを入力しないと録画できません"},
         {u"../Promo.Dat"_s, u"../Promo.Dat.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {u"a/b"_s, u"a/b.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
@@ -247,6 +248,7 @@ TEST(VideoTitle, GetsItsEndingAndMustNameAPlainFileInVtr) {
         {u"."_s, u"..vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {u"a\tb"_s, u"a\tb.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {u"😀"_s, u"😀.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
+        {u"¥"_s, u"¥.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {QString(260, u'a'), QString(260, u'a') + u".vtr"_s, u"入力されたビデオタイトルでは録画できません"},
     };
     for (const Case& c : cases) {
