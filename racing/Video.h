@@ -9,7 +9,9 @@
 //   last line     race time, straight time, runner index of places 1 to 8
 //
 // Numbers carry one leading blank when not negative; the two markers do not.
-// Nothing is quoted. Readers take fields one after another across the lines.
+// Nothing is quoted. Readers take fields one after another across the lines;
+// a runner's name takes every field of its line before the last seven, so a
+// name may hold commas.
 
 #include "core/TextFile.h"
 #include "racing/RaceField.h"
@@ -104,6 +106,10 @@ public:
     // The next field; nothing at the end of the file or at a line that cannot
     // be read (too long, not CP932).
     std::optional<QString> Field();
+    // The next field as a text that may hold commas: when it starts its line,
+    // it runs on to the last `after` fields of that line. A line with no more
+    // fields than that reads as Field() would.
+    std::optional<QString> Text(int after);
     // The next field as a whole number from min to max; nothing otherwise.
     std::optional<int> Number(int min, int max);
     // Skips n fields; false when the file ends first.

@@ -342,22 +342,27 @@ TEST(VideoRecording, AFileThatCannotBeWrittenIsReportedNotClaimed) {
 // Records a race of a table on a stream with the header the card would show,
 // writes it, and replays the file: the replay draws what the live race drew
 // step for step (positions, headings, walking frames and actions), reaches
-// the same placing and times, and its board reads the recorded result.
+// the same placing and times, and its board reads the recorded result. A
+// name holding commas comes back whole.
 TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
     struct Case {
         std::uint64_t seed;
         testing::FillField fill;
         int distance, straight;
+        QString firstName;  // empty: the table's
     } cases[] = {
-        {3, FillFieldB, kDistMiddle, kStraightLong},
-        {11, FillFieldSS, kDistShort, kStraightShort},
-        {29, FillFieldD, kDistLong, kStraightLong},
+        {3, FillFieldB, kDistMiddle, kStraightLong, {}},
+        {11, FillFieldSS, kDistShort, kStraightShort, {}},
+        {29, FillFieldD, kDistLong, kStraightLong, {}},
+        {5, FillFieldA, kDistMiddle, kStraightLong, u"ム,サシ"_s},
+        {7, FillFieldC, kDistShort, kStraightLong, u"a, ,b,,"_s},
     };
     for (const Case& c : cases) {
         testing::StreamRace live(c.seed, c.fill, c.distance, c.straight);
         Game& game = *live.game;
         game.core.bytMODE = kModePrivateRace;
         game.race.strRACENAME = u"プライベートレース"_s;
+        if (!c.firstName.isEmpty()) game.racing.field.runners[0].strRUNNAME = c.firstName;
         const RaceCardTexts card = CardTextsOf(game);
         QString title = DefaultVideoTitle(game);
         ASSERT_TRUE(ArmRecording(game, card, title));
@@ -381,6 +386,7 @@ TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->names, card.names);
         EXPECT_EQ(shown->title, card.title);
+        EXPECT_EQ(shown->styles, card.styles);
         PrepareRace(replay);
         ReplayHooks hooks;
         const int run = RunReplay(replay, hooks);
