@@ -31,8 +31,9 @@ void SwingCondition(Game& game) {
     }
 }
 
-// A count stops at the most its field of the save holds: a loaded save may
-// already hold that much, and one more would write a save that cannot load.
+// A count stops at the most a save holds of it (a byte, one letter for the SS
+// wins): a loaded save may already hold that much, and one more would write a
+// save that cannot load.
 void CountUp(std::uint8_t& count, int most) {
     if (count < most) ++count;
 }
