@@ -2,6 +2,7 @@
 
 #include "career/Record.h"
 #include "career/Training.h"
+#include "core/Codec.h"
 #include "core/Game.h"
 
 namespace polka {
@@ -30,6 +31,13 @@ void SwingCondition(Game& game) {
     }
 }
 
+// A count stops at the most a save holds of it (a byte, one letter for the SS
+// wins): a loaded save may already hold that much, and one more would write a
+// save that cannot load.
+void CountUp(std::uint8_t& count, int most) {
+    if (count < most) ++count;
+}
+
 }  // namespace
 
 bool WonTheRace(const Game& game) {
@@ -39,9 +47,9 @@ bool WonTheRace(const Game& game) {
 
 void BookRaceResult(Game& game) {
     MouseRecord& m = game.mouse;
-    m.bytRACES += 1;
+    CountUp(m.bytRACES, kByteMax);
     if (WonTheRace(game)) {
-        m.bytWINS += 1;
+        CountUp(m.bytWINS, kByteMax);
         if (m.bytRANK < kRankS) {
             m.bytRANK += 1;
             if (m.intCONDITION >= kGainCondition) {
@@ -53,7 +61,7 @@ void BookRaceResult(Game& game) {
             }
         }
         if (game.race.bytGRADE == kGradeSpecialSS || game.race.bytGRADE == kGradeFinal) {
-            m.bytSSWINS += 1;
+            CountUp(m.bytSSWINS, FieldMax(1));
         }
     } else if (m.intCONDITION > kGainCondition) {
         m.dblSPEED += 0.1;

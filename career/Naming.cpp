@@ -10,14 +10,14 @@
 
 namespace polka {
 
-bool IsValidFoalName(const QString& text) {
-    if (text.isEmpty() || text.size() > kMaxNameLength) return false;
+std::optional<QString> FoalNameOf(const QString& text) {
+    if (text.isEmpty() || text.size() > kMaxNameLength) return std::nullopt;
     // The name is one line of every save file: a pasted line break or tab, or
     // a character CP932 has no code for, would leave the career unsaved.
     for (QChar c : text) {
-        if (c.category() == QChar::Other_Control) return false;
+        if (c.category() == QChar::Other_Control) return std::nullopt;
     }
-    return FitsCp932(text);
+    return Cp932Form(text);
 }
 
 void NameFoal(Game& game, const QString& text) {
@@ -31,10 +31,9 @@ void NameFoal(Game& game, const QString& text) {
 }
 
 bool SubmitFoalName(Game& game, const QString& text) {
-    if (!IsValidFoalName(text)) {
-        return false;
-    }
-    NameFoal(game, text);
+    const auto name = FoalNameOf(text);
+    if (!name) return false;
+    NameFoal(game, *name);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // Naming the new foal, which starts the training proper.
 
 #include <QString>
+#include <optional>
 
 namespace polka {
 
@@ -9,10 +10,13 @@ class Game;
 
 inline constexpr int kMaxNameLength = 10;
 
-// A name is 1 to 10 characters, blanks and symbols too, that the save files
-// can hold: no control characters, every character in CP932. (Whether it can
-// later become an entry file name is not asked here.)
-bool IsValidFoalName(const QString& text);
+// The name typed text gives: 1 to 10 characters, blanks and symbols too,
+// that the save files can hold: no control characters, every character in
+// CP932, each taken in the form CP932 gives it back (an input method's 〜 as
+// ～). Nothing for a text refused. (Whether it can later become an entry file
+// name is not asked here.)
+std::optional<QString> FoalNameOf(const QString& text);
+inline bool IsValidFoalName(const QString& text) { return FoalNameOf(text).has_value(); }
 
 // Stores the name (full-width letters and digits made half-width), opens the
 // data menu, writes the first training save and shows the first week.

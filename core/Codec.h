@@ -17,6 +17,9 @@ QString EncodeNumber(int n);
 // The last width letters of the code (width 1, 2 or 4): the value modulo 26^width.
 QString EncodeField(int n, int width);
 
+// The largest value a field of width letters holds: 25 for one, 675 for two.
+constexpr int FieldMax(int width) { return width <= 0 ? 0 : 26 * (FieldMax(width - 1) + 1) - 1; }
+
 // The value of 1 to 4 characters, each adding (code - 65) times its weight;
 // characters other than "A" to "Z" are not refused (the line checks catch
 // them). Nothing (an error) for an empty or over-long text, or a character

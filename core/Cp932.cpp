@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 namespace polka {
@@ -28,9 +29,8 @@ std::optional<QByteArray> Convert(const char* to, const char* from, const QByteA
     return result;
 }
 
-}  // namespace
-
-std::optional<QByteArray> EncodeCp932(const QString& text) {
+// The CP932 bytes of text with the text they read back as.
+std::optional<std::pair<QByteArray, QString>> RoundTrip(const QString& text) {
     // CP932 has nothing outside the basic plane, and a lone surrogate is no character.
     for (QChar c : text) {
         if (c.isSurrogate()) return std::nullopt;
@@ -39,10 +39,30 @@ std::optional<QByteArray> EncodeCp932(const QString& text) {
     // Every character takes at most as many CP932 bytes as UTF-8 bytes.
     auto bytes = Convert("CP932", "UTF-8", utf8, utf8.size());
     if (!bytes) return std::nullopt;
-    // A best-fit mapping would read back as another character: refuse it.
     auto back = DecodeCp932(*bytes);
-    if (!back || *back != text) return std::nullopt;
-    return bytes;
+    if (!back) return std::nullopt;
+    return std::pair{*bytes, *back};
+}
+
+}  // namespace
+
+std::optional<QByteArray> EncodeCp932(const QString& text) {
+    auto trip = RoundTrip(text);
+    // A best-fit mapping would read back as another character: refuse it.
+    if (!trip || trip->second != text) return std::nullopt;
+    return trip->first;
+}
+
+std::optional<QString> Cp932Form(const QString& text) {
+    auto trip = RoundTrip(text);
+    if (!trip || trip->second.size() != text.size()) return std::nullopt;
+    const QString& form = trip->second;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A backslash or tilde for ¥ or ‾ would be another sign, not another
+        // drawing of the same one.
+        if (form[i] != text[i] && form[i].unicode() < 0x80) return std::nullopt;
+    }
+    return form;
 }
 
 std::optional<QString> DecodeCp932(const QByteArray& bytes) {

@@ -12,8 +12,6 @@
 namespace polka {
 namespace {
 
-constexpr int kMaxRaces = 72;
-constexpr int kMaxSSWins = 8;
 constexpr int kMaxCondition = 100;
 constexpr int kIntegerMax = 32767;
 
@@ -57,9 +55,9 @@ bool ReadEntry(MouseRecord& m, const QString& path, bool readOn) {
     {
         const QString field = FirstField(*line);
         CodedLineReader r(field);
-        const int races = r.Take(1, 2, kMaxRaces, kByteMax);
-        const int wins = r.Take(3, 2, kMaxRaces, kByteMax);
-        const int ssWins = r.Take(5, 1, kMaxSSWins, kByteMax);
+        const int races = r.Take(1, 2, FieldMax(2), kByteMax);
+        const int wins = r.Take(3, 2, FieldMax(2), kByteMax);
+        const int ssWins = r.Take(5, 1, FieldMax(1), kByteMax);
         // Only the last two letters are compared: they hold the whole sum of any real file.
         r.CompareSum(LineRight(field, 2), races + wins + ssWins);
         if (r.ValuesUsable()) {
@@ -125,9 +123,11 @@ bool LoadPromoFile(Game& game) {
         const int month = r.Take(2, 1, 11, kByteMax);
         const int week = r.Take(3, 1, 3, kByteMax);
         const int rank = r.Take(4, 1, kRankS, kByteMax);
-        const int races = r.Take(5, 2, kMaxRaces, kByteMax);
-        const int wins = r.Take(7, 2, kMaxRaces, kByteMax);
-        const int ssWins = r.Take(9, 1, kMaxSSWins, kByteMax);
+        // The counters pick nothing from a table: they load as their letters
+        // hold them. The values that pick something stay within their range.
+        const int races = r.Take(5, 2, FieldMax(2), kByteMax);
+        const int wins = r.Take(7, 2, FieldMax(2), kByteMax);
+        const int ssWins = r.Take(9, 1, FieldMax(1), kByteMax);
         const int condition = r.Take(10, 2, kMaxCondition, kIntegerMax);
         const int trend = r.Take(12, 1, kTrendFalling, kByteMax);
         r.CompareSum(LineMid(field, 13, 4),
@@ -198,7 +198,7 @@ void LoadFirmFile(Game& game) {
         if (!(line = in.ReadLine())) return clear();
         const QString field = FirstField(*line);
         CodedLineReader r(field);
-        const int wins = r.Take(1, 2, kMaxRaces, kByteMax);
+        const int wins = r.Take(1, 2, FieldMax(2), kByteMax);
         r.CompareSum(LineRight(field, 2), wins);
         if (r.Check() != LineCheck::kOk) return clear();
         home.strHOMENAME[i] = *name;

@@ -99,7 +99,8 @@ void RunRaceStep(Game& game) {
         UpdateLeader(f, c);
         if (r.bytRUNGOAL == kRunning && r.bytRUNSECTION == kHomeStraight && r.intRUNX >= finishX)
             r.bytRUNGOAL = kCrossed;
-        r.bytRUNFRAME = static_cast<std::uint8_t>(1 - r.bytRUNFRAME);
+        // A video stores the frame its race drew, after this toggle: a replay draws it as read.
+        if (!replay) r.bytRUNFRAME = static_cast<std::uint8_t>(1 - r.bytRUNFRAME);
     }
 
     // Counted before the placing, so the step of the first finisher still counts.

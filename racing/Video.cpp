@@ -1,5 +1,6 @@
 #include "racing/Video.h"
 
+#include "core/Cp932.h"
 #include "core/FileLookup.h"
 #include "core/Game.h"
 #include "core/Mode.h"
@@ -18,18 +19,16 @@ constexpr int kByteMax = 255;
 
 QString VideoFolder(const Game& game) { return PathNoCase(game.core.strPATH, kVideoFolder); }
 
-// The fields of one line: each ends at a comma or the end of the line, with
-// the blanks at its start skipped. Nothing is quoted in a video, so a double
-// quote is a character like any other.
-QStringList SplitVideoFields(const QString& line) {
-    QStringList fields = line.split(u',');
-    for (QString& field : fields) {
-        qsizetype start = 0;
-        while (start < field.size() && (field[start] == u' ' || field[start] == u'\t')) ++start;
-        field.remove(0, start);
-    }
-    return fields;
+// A field as read: the blanks at its start skipped. Nothing is quoted in a
+// video, so a double quote is a character like any other.
+QString FieldText(const QString& raw) {
+    qsizetype start = 0;
+    while (start < raw.size() && (raw[start] == u' ' || raw[start] == u'\t')) ++start;
+    return raw.mid(start);
 }
+
+// The fields each runner line holds after the name: style, five marks, quirk.
+constexpr int kFieldsAfterName = 7;
 
 }  // namespace
 
@@ -98,6 +97,9 @@ bool ArmRecording(Game& game, const RaceCardTexts& card, QString& title) {
     }
     // The header first: a Dawdles shift at "START" must not reach it.
     BuildVideoHeader(game, card);
+    // An input method's 〜 and its kin become the characters CP932 stores, as
+    // the file name will hold them; a title with no CP932 form is refused below.
+    if (const auto form = Cp932Form(title)) title = *form;
     title = WithVideoSuffix(title);
     if (!CanCreateVideo(game, title)) {
         game.Message(kMsgBadVideoTitle);
@@ -156,10 +158,20 @@ std::optional<QString> VideoReader::Field() {
         if (!file_) return std::nullopt;
         auto line = file_->ReadLine();
         if (!line) return std::nullopt;
-        fields_ = SplitVideoFields(*line);
+        // Each field ends at a comma or the end of the line.
+        fields_ = line->split(u',');
         next_ = 0;
     }
-    return fields_[next_++];
+    return FieldText(fields_[next_++]);
+}
+
+std::optional<QString> VideoReader::Text(int after) {
+    const bool startsLine = next_ >= fields_.size();
+    auto text = Field();
+    if (!text || !startsLine) return text;
+    // A text that starts its line owns every comma up to the fields that follow it.
+    while (fields_.size() - next_ > after) *text += u',' + fields_[next_++];
+    return text;
 }
 
 std::optional<int> VideoReader::Number(int min, int max) {
@@ -183,8 +195,8 @@ std::optional<QString> PreviewVideoText(const QString& path) {
     if (!title || !in.Skip(2)) return std::nullopt;
     QString text = *title;
     for (int g = 0; g < kRunners; ++g) {
-        const auto name = in.Field();
-        if (!name || !in.Skip(7)) return std::nullopt;
+        const auto name = in.Text(kFieldsAfterName);
+        if (!name || !in.Skip(kFieldsAfterName)) return std::nullopt;
         text += QStringLiteral("\r\n") + QString::number(g + 1) + QStringLiteral("：") + *name;
     }
     return text;
@@ -200,7 +212,9 @@ std::optional<VideoHeader> ReadVideoHeader(VideoReader& in) {
     h.distance = static_cast<std::uint8_t>(*distance);
     h.straight = static_cast<std::uint8_t>(*straight);
     for (int g = 0; g < kRunners; ++g) {
-        std::array<QString, 7> texts;  // name, style, five marks
+        const auto name = in.Text(kFieldsAfterName);
+        if (!name) return std::nullopt;
+        std::array<QString, kFieldsAfterName - 1> texts;  // style, five marks
         for (QString& text : texts) {
             auto field = in.Field();
             if (!field) return std::nullopt;
@@ -208,9 +222,9 @@ std::optional<VideoHeader> ReadVideoHeader(VideoReader& in) {
         }
         const auto quirk = in.Number(0, kByteMax);
         if (!quirk) return std::nullopt;
-        h.card.names[g] = texts[0];
-        h.card.styles[g] = texts[1];
-        for (int j = 0; j < 5; ++j) h.card.marks[5 * g + j] = texts[2 + j];
+        h.card.names[g] = *name;
+        h.card.styles[g] = texts[0];
+        for (int j = 0; j < 5; ++j) h.card.marks[5 * g + j] = texts[1 + j];
         h.quirks[g] = static_cast<std::uint8_t>(*quirk);
     }
     return h;

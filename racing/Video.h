@@ -9,7 +9,9 @@
 //   last line     race time, straight time, runner index of places 1 to 8
 //
 // Numbers carry one leading blank when not negative; the two markers do not.
-// Nothing is quoted. Readers take fields one after another across the lines.
+// Nothing is quoted. Readers take fields one after another across the lines;
+// a runner's name takes every field of its line before the last seven, so a
+// name may hold commas.
 
 #include "core/TextFile.h"
 #include "racing/RaceField.h"
@@ -75,8 +77,9 @@ bool CanCreateVideo(const Game& game, const QString& title);
 
 // "START" with the card's box ticked (bytVTRREC is 0 by then): refuses an
 // empty title with its message; else builds the header from the card, gives
-// the title its ".vtr" (in title itself, as the card's box shows it), tests
-// it and on success sets bytVTRREC to 1. False when the race must wait.
+// the title its CP932 form and its ".vtr" (in title itself, as the card's box
+// shows it), tests it and on success sets bytVTRREC to 1. False when the race
+// must wait.
 bool ArmRecording(Game& game, const RaceCardTexts& card, QString& title);
 
 // The header lines 0 to 8 from the card and the runners' quirks; every other
@@ -104,6 +107,10 @@ public:
     // The next field; nothing at the end of the file or at a line that cannot
     // be read (too long, not CP932).
     std::optional<QString> Field();
+    // The next field as a text that may hold commas: when it starts its line,
+    // it runs on to the last `after` fields of that line. A line with no more
+    // fields than that reads as Field() would.
+    std::optional<QString> Text(int after);
     // The next field as a whole number from min to max; nothing otherwise.
     std::optional<int> Number(int min, int max);
     // Skips n fields; false when the file ends first.

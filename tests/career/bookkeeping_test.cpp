@@ -142,6 +142,36 @@ TEST_F(BookkeepingTest, AnOpenRecordWindowShowsTheNewCountsBeforeTheNextWeek) {
     EXPECT_EQ(view.log, QStringList({"ShowTrainingWeek"}));
 }
 
+// A loaded save may hold more than a career gathers: a count stops where its
+// field of the save ends, and the next week's save still continues.
+TEST_F(BookkeepingTest, ACountStopsAtTheMostTheSaveHolds) {
+    struct Case { int races, wins, ssWins, newRaces, newWins, newSsWins; } cases[] = {
+        {254, 254, 24, 255, 255, 25},
+        {255, 255, 25, 255, 255, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.races);
+        game.mouse.bytRACES = std::uint8_t(c.races);
+        game.mouse.bytWINS = std::uint8_t(c.wins);
+        game.mouse.bytSSWINS = std::uint8_t(c.ssWins);
+        game.mouse.bytRANK = kRankS;
+        game.mouse.bytWEEK = 0;
+        game.race.bytGRADE = kGradeSpecialSS;
+        Finish(true);
+        Draws({0.0});
+        BookRaceResult(game);
+        EXPECT_EQ(game.mouse.bytRACES, c.newRaces);
+        EXPECT_EQ(game.mouse.bytWINS, c.newWins);
+        EXPECT_EQ(game.mouse.bytSSWINS, c.newSsWins);
+        const MouseRecord booked = game.mouse;
+        game.mouse = MouseRecord{};
+        ASSERT_TRUE(LoadPromoFile(game));
+        EXPECT_EQ(game.mouse.bytRACES, booked.bytRACES);
+        EXPECT_EQ(game.mouse.bytWINS, booked.bytWINS);
+        EXPECT_EQ(game.mouse.bytSSWINS, booked.bytSSWINS);
+    }
+}
+
 TEST_F(BookkeepingTest, TheRaceOfTheLastWeekEndsTheCareer) {
     game.mouse.bytYEAR = 1;
     game.mouse.bytMONTH = 11;

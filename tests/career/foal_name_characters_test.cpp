@@ -21,6 +21,9 @@ const NameCase kNames[] = {
     {QStringLiteral("ＡＢｃ１"), true},
     {QStringLiteral("   "), true},
     {QStringLiteral("a～b"), true},             // full-width tilde: CP932 has it
+    {QStringLiteral("ポチ〜"), true},           // an input method's wave dash, stored as ～
+    {QStringLiteral("−—‖¢£¬"), true},
+    {QStringLiteral("a¥"), false},              // CP932 would give a backslash back
     {QStringLiteral("ab\ncd"), false},          // pasted line break: would split the save line
     {QStringLiteral("ab\r"), false},
     {QStringLiteral("a\tb"), false},
@@ -67,6 +70,30 @@ TEST(FoalNameCharacters, ATakenNameComesBackFromTheSaveARefusedOneLeavesTheOldSa
             EXPECT_EQ(file.readAll(), old) << c.text.toStdString();
         }
     }
+}
+
+// A character an input method types in place of the one CP932 holds is
+// named, saved, shown and registered in its CP932 form.
+TEST(FoalNameCharacters, InputMethodCharactersAreStoredInTheirCp932Form) {
+    GameHarness h;
+    Game& game = *h.game;
+    FillSireTables(game.sires);
+    game.core.bytMODE = kModeTraining;
+    game.mouse.bytMONTH = 6;
+    game.mouse.intCONDITION = 50;
+    game.mouse.strKETO = QString(45, u'0');
+
+    ASSERT_TRUE(SubmitFoalName(game, QStringLiteral("ポチ〜−—‖¢£¬")));
+    const QString form = QStringLiteral("ポチ～－―∥￠￡￢");
+    EXPECT_EQ(game.mouse.strNAME, form);
+    {
+        GameHarness other;
+        other.game->core.strPATH = game.core.strPATH;
+        ASSERT_TRUE(LoadPromoFile(*other.game));
+        EXPECT_EQ(other.game->mouse.strNAME, form);
+    }
+    EXPECT_TRUE(SavePrivateEntry(game));
+    EXPECT_TRUE(QFile::exists(h.Path(QStringLiteral("Private/ポチ～－―∥￠￡￢.Prv"))));
 }
 
 }  // namespace

@@ -66,6 +66,22 @@ TEST_F(RetirementTest, TheLastWordFollowsWinsAndSsWins) {
     }
 }
 
+// Nine SS wins come only from a loaded save: it continues to the end and
+// meets its own word.
+TEST_F(RetirementTest, ALoadedSaveWithNineSsWinsEndsWithItsOwnWord) {
+    game.mouse.bytWINS = 20;
+    game.mouse.bytSSWINS = 9;
+    ASSERT_TRUE(SavePromoFile(game));
+    game.mouse = MouseRecord{};
+    ASSERT_TRUE(LoadPromoFile(game));
+    EXPECT_EQ(game.mouse.bytSSWINS, 9);
+    AdvanceWeek(game);
+    EXPECT_EQ(view.log, QStringList({"CloseTrainingWeek", "ShowRetirement"}));
+    const RetirementWord word = RetirementWordOf(game.mouse);
+    EXPECT_EQ(word.face, kFaceFrowning);
+    EXPECT_EQ(word.message, QStringLiteral("もう負けられないちゅう"));
+}
+
 TEST_F(RetirementTest, TheWeekAfterTheLastPlaysTheEndTuneDeletesTheSaveAndShowsTheWindow) {
     SavePromoFile(game);
     game.menu.mnuDATA = true;

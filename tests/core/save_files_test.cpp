@@ -159,15 +159,15 @@ TEST(PromoFile, DamagedOrMissingSavesShowTheirMessageAndLeaveNoName) {
         // month 12 (letter M) with a sum that agrees: 56 + 6 = 62 is "AACK"
         {"month out of range", JoinLines({lines[0], "AMAAAAAAABYAAACK", lines[2], lines[3]}),
          kMsgPromoDamaged},
-        // year 2, week 4, rank 5 and races 73, each with its sum
+        // year 2, condition 101 and SS wins 26 (a character past "Z"), each with its sum
         {"year out of range", JoinLines({lines[0], "CGAAAAAAABYAAACG", lines[2], lines[3]}),
-         kMsgPromoDamaged},
-        {"races out of range", JoinLines({lines[0], "AGAACVAAABYAAAEZ", lines[2], lines[3]}),
          kMsgPromoDamaged},
         {"condition out of range", JoinLines({lines[0], "AGAAAAAAADXAAAED", lines[2], lines[3]}),
          kMsgPromoDamaged},
-        {"SS wins out of range", JoinLines({lines[0], "AGAAAAAAJBYAAACN", lines[2], lines[3]}),
+        {"SS wins past their letter", JoinLines({lines[0], "AGAAAAAA[BYAAADE", lines[2], lines[3]}),
          kMsgPromoDamaged},
+        // races 256, with its sum, cannot be held at all
+        {"races beyond a byte", JoinLines({lines[0], "AGAAJWAAABYAAAMA", lines[2], lines[3]}), kMsgNoPromo},
         {"trend out of range", JoinLines({lines[0], "AGAAAAAAABYCAACG", lines[2], lines[3]}),
          kMsgPromoDamaged},
         {"record cut short", JoinLines({lines[0], "AGAAAA", lines[2], lines[3]}), kMsgNoPromo},
@@ -185,6 +185,32 @@ TEST(PromoFile, DamagedOrMissingSavesShowTheirMessageAndLeaveNoName) {
         EXPECT_EQ(h.messages.titles, QStringList{u"ポルカリーナ2"_s}) << c.what;
         // The file stays, so continuing stays on offer and fails again.
         EXPECT_EQ(PromoFileExists(*h.game), c.bytes.has_value()) << c.what;
+    }
+}
+
+// The counters pick nothing from a table: a save holding more than a career
+// gathers continues, and is written back as it was read.
+TEST(PromoFile, CountersLoadAsFarAsTheirFieldsHoldThem) {
+    const auto lines = FixtureLines("promo_musashi.dat");  // line 2 "AGAAAAAAABYAAACE"
+    struct Case { const char* what; QByteArray line; int races, wins, ssWins; } cases[] = {
+        {"races 73", "AGAACVAAABYAAAEZ", 73, 0, 0},
+        {"wins 73", "AGAAAACVABYAAAEZ", 0, 73, 0},
+        {"nine SS wins", "AGAAAAAAJBYAAACN", 0, 0, 9},
+        {"the most each holds", "AGAAJVJVZBYAAAWT", 255, 255, 25},
+    };
+    for (const auto& c : cases) {
+        GameHarness h;
+        Game& game = *h.game;
+        const QByteArray bytes = JoinLines({lines[0], c.line, lines[2], lines[3]});
+        WriteBytes(h.Path("Promo.Dat"), bytes);
+        ASSERT_TRUE(LoadPromoFile(game)) << c.what;
+        EXPECT_TRUE(h.messages.texts.isEmpty()) << c.what;
+        EXPECT_EQ(game.mouse.strNAME, kName) << c.what;
+        EXPECT_EQ(game.mouse.bytRACES, c.races) << c.what;
+        EXPECT_EQ(game.mouse.bytWINS, c.wins) << c.what;
+        EXPECT_EQ(game.mouse.bytSSWINS, c.ssWins) << c.what;
+        ASSERT_TRUE(SavePromoFile(game));
+        EXPECT_EQ(ReadBytes(h.Path("Promo.Dat")), bytes) << c.what;
     }
 }
 
@@ -354,7 +380,7 @@ TEST(FirmFile, AnyFaultLosesEveryDamSilently) {
         {"index -1", replaced(0, "-1")},
         {"index not a number", replaced(0, "x")},
         {"wins halves differ", replaced(2, "AFAG")},
-        {"wins above 72", replaced(5, "CVCV")},
+        {"wins beyond a byte", replaced(5, "JWJW")},
         {"wins not letters", replaced(2, "A@A@")},
         {"damaged pedigree sum in the last slot", replaced(6, lines[6].left(33) + "R")},
         {"name line not CP932", replaced(1, lines[1].left(lines[1].size() - 1) + "\xFF")},
@@ -376,6 +402,16 @@ TEST(FirmFile, AnyFaultLosesEveryDamSilently) {
     none.game->home.strHOMENAME[0] = u"x"_s;
     LoadFirmFile(*none.game);
     EXPECT_EQ(none.game->home.strHOMENAME[0], "");
+    // Wins count and pick nothing: more than a career gathers keeps every dam.
+    for (const QByteArray& wins : {QByteArray("CVCV"), QByteArray("JVJV")}) {
+        GameHarness many;
+        WriteBytes(many.Path("Firm.Dat"), replaced(5, wins));
+        LoadFirmFile(*many.game);
+        EXPECT_EQ(many.game->home.strHOMENAME, (std::array<QString, 3>{u"ハナコ"_s, u"ミケ"_s, u""_s}));
+        EXPECT_EQ(many.game->home.bytHOMEWINS[1], wins == "CVCV" ? 73 : 255);
+        ASSERT_TRUE(SaveFirmFile(*many.game));
+        EXPECT_EQ(ReadBytes(many.Path("Firm.Dat")), replaced(5, wins));
+    }
     // Blanks around the index are allowed.
     GameHarness blanks;
     WriteBytes(blanks.Path("Firm.Dat"), replaced(0, "  1 "));
@@ -501,8 +537,8 @@ TEST(PrivateEntry, BothReadersRefuseTheSameBadFiles) {
         {"ability letter changed", with(2, 5, 'A')},
         {"pedigree letter changed", with(3, 0, 'B')},
         {"three lines", JoinLines(lines.mid(0, 3))},
-        {"SS wins 9 with its sum", replaced(1, "AMADJAAAY")},
-        {"races 73 with its sum", replaced(1, "CVADBAACZ")},
+        {"SS wins 26 with its sum", replaced(1, "AMAD[AABP")},
+        {"races 256 with its sum", replaced(1, "JWADBAAKA")},
         {"quirk 5 with its sum", replaced(2, "AAAAAAAAAAAAAAAAAAAAFAAAAAF")},
         {"length not a number", with(0, 20, 'Z')},
         {"not CP932", replaced(2, "\x83")},
@@ -518,6 +554,32 @@ TEST(PrivateEntry, BothReadersRefuseTheSameBadFiles) {
                                u"ファイル名["_s + path +
                                    u"]\r\n上記ファイルの形式が壊れているのでロードで出来ませんでした"_s}))
             << c.what;
+    }
+}
+
+TEST(PrivateEntry, BothReadersTakeCountersAsFarAsTheirFieldsHoldThem) {
+    const auto lines = FixtureLines("entry_musashi.prv");  // line 2 is "AMADBAAAQ"
+    struct Case { const char* what; QByteArray line; int races, wins, ssWins; } cases[] = {
+        {"races 73, nine SS wins", "CVADJAADH", 73, 3, 9},
+        {"the most each holds", "JVJVZAAUP", 255, 255, 25},
+    };
+    for (const auto& c : cases) {
+        GameHarness h;
+        Game& game = *h.game;
+        const QString path = h.Path("Private/x.Prv");
+        QList<QByteArray> copy = lines;
+        copy[1] = c.line;
+        WriteBytes(path, JoinLines(copy));
+        for (bool gate : {false, true}) {
+            game.mouse = MouseRecord{};
+            ASSERT_TRUE(gate ? ReadEntryForGate(game, path) : LoadPrivateEntry(game, path)) << c.what;
+            EXPECT_EQ(game.mouse.bytRACES, c.races) << c.what;
+            EXPECT_EQ(game.mouse.bytWINS, c.wins) << c.what;
+            EXPECT_EQ(game.mouse.bytSSWINS, c.ssWins) << c.what;
+        }
+        EXPECT_TRUE(h.messages.texts.isEmpty()) << c.what;
+        ASSERT_TRUE(SavePrivateEntry(game));
+        EXPECT_EQ(ReadBytes(PrivateEntryPath(game)), JoinLines(copy)) << c.what;
     }
 }
 

@@ -40,6 +40,29 @@ TEST(Cp932, RoundTripsJapaneseAndRefusesWhatItCannotHold) {
     EXPECT_EQ(DecodeCp932(""), "");
 }
 
+// What an input method types: the characters whose CP932 code reads back as
+// another character take that form; the rest stay as they are or are refused.
+TEST(Cp932, TypedTextTakesTheFormItReadsBackAs) {
+    const struct { QString typed; std::optional<QString> form; } cases[] = {
+        {u"ポチ〜"_s, u"ポチ～"_s},                     // U+301C wave dash
+        {u"−—‖¢£¬"_s, u"－―∥￠￡￢"_s},
+        {u"チュウ　ムサシ～①髙ｱ a,b"_s, u"チュウ　ムサシ～①髙ｱ a,b"_s},
+        {u""_s, u""_s},
+        {u"¥"_s, std::nullopt},  // reads back as a backslash
+        {u"‾"_s, std::nullopt},  // reads back as a tilde
+        {u"Zoë"_s, std::nullopt},
+        {u"😀"_s, std::nullopt},
+        {QString(QChar(0xD800)), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto form = Cp932Form(c.typed);
+        EXPECT_EQ(form, c.form) << c.typed.toStdString();
+        if (form) {
+            EXPECT_EQ(DecodeCp932(*EncodeCp932(*form)), *form) << "the form round-trips";
+        }
+    }
+}
+
 class TextFileTest : public ::testing::Test {
 protected:
     QString Path(const QString& name) const { return dir.path() + "/" + name; }

@@ -56,7 +56,8 @@ inline bool IsPedigree(const QString& keto) {
 // The fields an entry file holds, after a successful read.
 inline void RequireEntryInRange(const MouseRecord& m) {
     Require(m.strNAME.size() <= 10, "name of at most ten characters");
-    Require(m.bytRACES <= 72 && m.bytWINS <= 72 && m.bytSSWINS <= 8, "record in range");
+    // Races and wins load as any byte; SS wins only as far as their one letter holds.
+    Require(m.bytSSWINS <= 25, "SS wins within their letter");
     Require(m.bytQUIRK <= 4 && m.bytQUIRKRATE <= 25 && m.bytSTYLE <= 4, "quirk and style in range");
     Require(m.dblSPEED >= 0 && m.dblSPEED <= 327.67 && m.dblSTAMINA <= 3276.7, "abilities in range");
     Require(IsPedigree(m.strKETO), "45-digit pedigree");

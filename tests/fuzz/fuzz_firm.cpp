@@ -19,7 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(loaded.strHOMENAME[i].size() <= 10, "name of at most ten characters");
         fuzz::Require(loaded.strHOMEKETO[i].isEmpty() || fuzz::IsPedigree(loaded.strHOMEKETO[i]),
                       "pedigree of 45 digits or none");
-        fuzz::Require(loaded.bytHOMEWINS[i] <= 72, "wins in range");
     }
 
     fuzz::Require(SaveFirmFile(game), "the loaded dams can be saved");

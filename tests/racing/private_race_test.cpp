@@ -113,6 +113,20 @@ TEST(PrivateEntryOnShow, ShowsTheRecordAndTwoAncestorsAndKeepsItThroughABadFile)
                                              u"このファイルは正しい形式ではありません"_s}));
     EXPECT_TRUE(RegisterGate(game, 7));
     EXPECT_EQ(game.racing.entries.strGATEFILE[7], b);
+
+    // Counts beyond a career's, from an edited file, are shown as they stand.
+    QFile many(h.Path("Private/many.prv"));
+    ASSERT_TRUE(QFile::copy(a, many.fileName()));
+    ASSERT_TRUE(many.open(QIODevice::ReadWrite));
+    QList<QByteArray> lines = many.readAll().split('\n');
+    lines[1] = "JVADYAAKW\r";  // 255 races, 3 wins, 24 SS wins and their sum
+    ASSERT_TRUE(many.resize(0));
+    many.write(lines.join('\n'));
+    many.close();
+    const auto counted = LoadEntryOnShow(game, many.fileName());
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->races, u" 255戦"_s);
+    EXPECT_EQ(counted->ssWins, u"SSランク優勝回数 24回"_s);
 }
 
 TEST(PrivateShuffle, EachRegistrationTakesAFreeGateDrawnAgainUntilFree) {

@@ -323,7 +323,7 @@ TEST(RaceStep, ReplayReadsFramesAndEndsOnlyAtTheMarker) {
     EXPECT_EQ(h.F().bytPLACED, 8);
     EXPECT_EQ(h.F().bytORDER[0], 7);
     EXPECT_EQ(h.F().bytLEADER, 7);
-    EXPECT_EQ(h.R(3).bytRUNFRAME, 1);  // toggled after the read, as in a live race
+    EXPECT_EQ(h.R(3).bytRUNFRAME, 0);  // drawn as read: the video holds the frame the race drew
 
     hooks.log.clear();
     hooks.marker = -1;

@@ -89,12 +89,10 @@ void PutSmallFrame(Game& game, int step) {
     }
 }
 
-// A recording race: each step's frame goes into the buffer and is kept here.
+// A recording race: what each step draws is kept, and its frame goes into the buffer.
 struct RecordHooks final : RaceHooks {
-    void RecordFrame(Game& game) override {
-        RecordVideoFrame(game);
-        frames.push_back(Snapshot(game));
-    }
+    void DrawFrame(Game& game) override { frames.push_back(Snapshot(game)); }
+    void RecordFrame(Game& game) override { RecordVideoFrame(game); }
     void EndRace(Game&) override { ended = true; }
     std::vector<Frame> frames;
     bool ended = false;
@@ -244,6 +242,7 @@ TEST(VideoTitle, GetsItsEndingAndMustNameAPlainFileInVtr) {
         {u"a.vtr"_s, u"a.vtr"_s, nullptr},
         {u"a.VTR"_s, u"a.VTR.vtr"_s, nullptr},
         {u"フレッシュCS_ムサシ"_s, u"フレッシュCS_ムサシ.vtr"_s, nullptr},
+        {u"ポチ〜−"_s, u"ポチ～－.vtr"_s, nullptr},  // an input method's characters, as CP932 holds them
         {u""_s, u""_s, u"ビデオタイトルを入力しないと録画できません"},
         {u"../Promo.Dat"_s, u"../Promo.Dat.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {u"a/b"_s, u"a/b.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
@@ -251,6 +250,7 @@ TEST(VideoTitle, GetsItsEndingAndMustNameAPlainFileInVtr) {
         {u"."_s, u"..vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {u"a\tb"_s, u"a\tb.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {u"😀"_s, u"😀.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
+        {u"¥"_s, u"¥.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {QString(260, u'a'), QString(260, u'a') + u".vtr"_s, u"入力されたビデオタイトルでは録画できません"},
     };
     for (const Case& c : cases) {
@@ -375,25 +375,29 @@ TEST(VideoRecording, ALinkPutAtTheTitleDuringTheRaceIsReplacedNotWrittenThrough)
 // ---- A whole race ----
 
 // Records a race of a table on a stream with the header the card would show,
-// writes it, and replays the file: the replay takes the same positions,
-// headings and actions step for step (the walking frame it reads is toggled
-// once more by the step, as in a live race), the same placing and times, and
-// its board reads the recorded result.
+// writes it, and replays the file: the replay draws what the live race drew
+// step for step (positions, headings, walking frames and actions), reaches
+// the same placing and times, and its board reads the recorded result. A
+// name holding commas comes back whole.
 TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
     struct Case {
         std::uint64_t seed;
         testing::FillField fill;
         int distance, straight;
+        QString firstName;  // empty: the table's
     } cases[] = {
-        {3, FillFieldB, kDistMiddle, kStraightLong},
-        {11, FillFieldSS, kDistShort, kStraightShort},
-        {29, FillFieldD, kDistLong, kStraightLong},
+        {3, FillFieldB, kDistMiddle, kStraightLong, {}},
+        {11, FillFieldSS, kDistShort, kStraightShort, {}},
+        {29, FillFieldD, kDistLong, kStraightLong, {}},
+        {5, FillFieldA, kDistMiddle, kStraightLong, u"ム,サシ"_s},
+        {7, FillFieldC, kDistShort, kStraightLong, u"a, ,b,,"_s},
     };
     for (const Case& c : cases) {
         testing::StreamRace live(c.seed, c.fill, c.distance, c.straight);
         Game& game = *live.game;
         game.core.bytMODE = kModePrivateRace;
         game.race.strRACENAME = u"プライベートレース"_s;
+        if (!c.firstName.isEmpty()) game.racing.field.runners[0].strRUNNAME = c.firstName;
         const RaceCardTexts card = CardTextsOf(game);
         QString title = DefaultVideoTitle(game);
         ASSERT_TRUE(ArmRecording(game, card, title));
@@ -417,6 +421,7 @@ TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->names, card.names);
         EXPECT_EQ(shown->title, card.title);
+        EXPECT_EQ(shown->styles, card.styles);
         PrepareRace(replay);
         ReplayHooks hooks;
         const int run = RunReplay(replay, hooks);
@@ -424,11 +429,9 @@ TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
         EXPECT_EQ(run, steps + 1) << "one step more reads the end marker";
         ASSERT_EQ(hooks.frames.size(), recorder.frames.size());
         for (int s = 0; s < steps; ++s) {
-            for (int i = 0; i < kRunners; ++i) {
-                RunnerFrame want = recorder.frames[s][i];
-                want.frame = 1 - want.frame;
-                ASSERT_EQ(hooks.frames[s][i], want) << "seed " << c.seed << " step " << s + 1 << " runner " << i;
-            }
+            for (int i = 0; i < kRunners; ++i)
+                ASSERT_EQ(hooks.frames[s][i], recorder.frames[s][i])
+                    << "seed " << c.seed << " step " << s + 1 << " runner " << i;
         }
         EXPECT_EQ(replay.racing.field.bytORDER, f.bytORDER);
         EXPECT_EQ(replay.racing.field.intTIME, f.intTIME);

@@ -3,6 +3,7 @@
 // program folder holds the race pictures; clicks as a player makes them, and
 // pictures of the frame kept in the build folder's "screens".
 
+#include "core/SaveFiles.h"
 #include "core/testing/Fakes.h"
 #include "core/ui/FrameWindow.h"
 #include "racing/ui/RaceCard.h"
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <optional>
@@ -29,7 +31,7 @@ inline const QString kScreens = QStringLiteral(POLKA_GAME_DIR "/../screens/");
 
 // What the view shows of each runner after a step.
 struct Shown {
-    int x, y, dir, act;
+    int x, y, dir, frame, act;
     bool operator==(const Shown&) const = default;
 };
 using ShownStep = std::array<Shown, kRunners>;
@@ -82,7 +84,7 @@ struct RacingModesUi : GameHarness {
         ShownStep s;
         for (int i = 0; i < kRunners; ++i) {
             const Runner& r = game->racing.field.runners[i];
-            s[i] = {r.intRUNX, r.intRUNY, r.bytRUNDIR, r.bytRUNACT};
+            s[i] = {r.intRUNX, r.intRUNY, r.bytRUNDIR, r.bytRUNFRAME, r.bytRUNACT};
         }
         return s;
     }
@@ -106,5 +108,28 @@ struct RacingModesUi : GameHarness {
     std::optional<SeededRnd> seeded;
     FrameWindow frame;
 };
+
+// An entry file as retirement writes it, under the name it is listed by.
+inline QString WriteEntry(RacingModesUi& h, const QString& name, int races, int wins, int ssWins, double speed) {
+    MouseRecord& m = h.game->mouse;
+    m = MouseRecord{};
+    m.strNAME = name;
+    m.bytRACES = static_cast<std::uint8_t>(races);
+    m.bytWINS = static_cast<std::uint8_t>(wins);
+    m.bytSSWINS = static_cast<std::uint8_t>(ssWins);
+    m.dblSPEED = speed;
+    m.dblACCEL = 9;
+    m.dblGUTS = 8;
+    m.dblSTAMINA = 30;
+    m.dblDEX = 9;
+    m.bytQUIRK = kQuirkNone;
+    m.bytSTYLE = kSenkou;
+    m.strKETO = QStringLiteral("007045226000100012003150200031064099120005088");
+    EXPECT_TRUE(SavePrivateEntry(*h.game));
+    h.messages.texts.clear();
+    h.messages.titles.clear();
+    m = MouseRecord{};
+    return h.Path(QStringLiteral("Private/") + name + QStringLiteral(".Prv"));
+}
 
 }  // namespace polka::testing

@@ -2,6 +2,7 @@
 // clicks on labels, on the real widgets offscreen.
 #include "career/Mating.h"
 #include "career/Pedigree.h"
+#include "career/Record.h"
 #include "career/Training.h"
 #include "career/ui/BloodWindow.h"
 #include "career/ui/CareerUi.h"
@@ -450,7 +451,11 @@ TEST_F(CareerWindowsTest, CaptionsFitTheirControls) {
     m.bytTREND = kTrendRising;  // the longest comment
     ShowTrainingWeek(game());
     ViewOf(game().career).ShowNaming();
-    ASSERT_EQ(frame->screens().LoadedNames().size(), 6u);
+    m.bytRACES = 255;  // the widest counts a loaded save can hold
+    m.bytWINS = 255;
+    m.bytSSWINS = 25;
+    ShowSEISEKI(game());
+    ASSERT_EQ(frame->screens().LoadedNames().size(), 7u);
     for (const QString& name : frame->screens().LoadedNames()) {
         ScreenWindow* screen = frame->screens().FindByName(name);
         for (QLabel* label : screen->findChildren<QLabel*>()) {

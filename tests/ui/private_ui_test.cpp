@@ -23,29 +23,7 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 using testing::RacingModesUi;
-
-// An entry file as retirement writes it, under the name it is listed by.
-QString WriteEntry(RacingModesUi& h, const QString& name, int races, int wins, int ssWins, double speed) {
-    MouseRecord& m = h.game->mouse;
-    m = MouseRecord{};
-    m.strNAME = name;
-    m.bytRACES = static_cast<std::uint8_t>(races);
-    m.bytWINS = static_cast<std::uint8_t>(wins);
-    m.bytSSWINS = static_cast<std::uint8_t>(ssWins);
-    m.dblSPEED = speed;
-    m.dblACCEL = 9;
-    m.dblGUTS = 8;
-    m.dblSTAMINA = 30;
-    m.dblDEX = 9;
-    m.bytQUIRK = kQuirkNone;
-    m.bytSTYLE = kSenkou;
-    m.strKETO = u"007045226000100012003150200031064099120005088"_s;
-    EXPECT_TRUE(SavePrivateEntry(*h.game));
-    h.messages.texts.clear();
-    h.messages.titles.clear();
-    m = MouseRecord{};
-    return h.Path(u"Private/"_s + name + u".Prv"_s);
-}
+using testing::WriteEntry;
 
 TEST(PrivateUi, AFreshWindowShowsItsDefaultsAndTheEntryFiles) {
     RacingModesUi h;

@@ -9,6 +9,7 @@
 #include "racing/RivalTables.h"
 #include "racing/Video.h"
 #include "racing/ui/RaceWidgets.h"
+#include "racing/ui/PrivateWindow.h"
 #include "racing/ui/VideoWindow.h"
 #include "racing/ui/FileLists.h"
 
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace polka {
 namespace {
@@ -149,6 +152,58 @@ TEST(VideoUi, ARecordedRaceIsListedPreviewedAndReplayedToItsBoard) {
     EXPECT_TRUE(h.frame.screens().LoadedNames().empty());
     EXPECT_EQ(h.sequencer.FileName(), h.Path("mode0.mid"));
     EXPECT_TRUE(h.messages.texts.isEmpty()) << h.messages.texts.join('|').toStdString();
+}
+
+// A private race whose entry's name holds a comma is recorded, and its video
+// replays step for step to the same board.
+TEST(VideoUi, AnEntryNamedWithACommaIsRecordedAndReplayedToTheSameBoard) {
+    RacingModesUi h;
+    FillSireTables(h.game->sires);
+    h.Seed(13);
+    const QString name = u"ム,サシ"_s;
+    testing::WriteEntry(h, name, 12, 3, 1, 14);
+    h.Menu("mnuPRIVATE");
+    PrivateWindow* entries = h.Find<PrivateWindow>();
+    ASSERT_NE(entries, nullptr);
+    ASSERT_TRUE(RacingModesUi::ClickItem(entries->lists().lstFILE(), name + u".Prv"_s));
+    entries->comINPUT(0).click();
+    entries->comOK().click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RaceCard* card = h.Find<RaceCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->lblNAME(0).text(), name);
+    card->chkVTR().setChecked(true);
+    h.Find<RaceWindow>()->comSTART().click();
+    const auto live = h.RunRace();
+    ResultBoard* board = h.Find<ResultBoard>();
+    ASSERT_NE(board, nullptr);
+    const Board liveBoard = ReadBoard(*board);
+    EXPECT_NE(std::find(liveBoard.names.begin(), liveBoard.names.end(), name), liveBoard.names.end());
+    board->comOK().click();
+
+    h.Menu("mnuVIDEO");
+    VideoWindow* chooser = h.Find<VideoWindow>();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(RacingModesUi::ClickItem(chooser->lists().lstFILE(), u"プライベートレース.vtr"_s));
+    EXPECT_TRUE(chooser->txtDATA().toPlainText().contains(u"\n1："_s + name + u"\n2："_s));
+    chooser->comPLAY().click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(h.Find<RaceWindow>(), nullptr) << "the video reads";
+    card = h.Find<RaceCard>();
+    EXPECT_EQ(card->lblNAME(0).text(), name);
+    EXPECT_EQ(card->lblRUN(0).text(), u"先行"_s);
+    h.Find<RaceWindow>()->comSTART().click();
+    const auto replayed = h.RunRace();
+    ASSERT_EQ(replayed.size(), live.size() + 1);
+    for (std::size_t s = 0; s < live.size(); ++s) ASSERT_EQ(replayed[s], live[s]) << "step " << s + 1;
+    board = h.Find<ResultBoard>();
+    ASSERT_NE(board, nullptr);
+    const Board replayBoard = ReadBoard(*board);
+    EXPECT_EQ(replayBoard.names, liveBoard.names);
+    EXPECT_EQ(replayBoard.backs, liveBoard.backs);
+    EXPECT_EQ(replayBoard.time, liveBoard.time);
+    EXPECT_EQ(replayBoard.agari, liveBoard.agari);
+    EXPECT_TRUE(h.messages.stops.isEmpty());
 }
 
 TEST(VideoUi, ATitleIsNeededAndTheBoxCanBeUnticked) {
