@@ -277,15 +277,20 @@ private:
 
     // Runs on the audio thread at every tick the player reaches, with the
     // output locked; a watcher hears of each new position the moment it is
-    // rendered, and need not poll for it.
+    // rendered, and need not poll for it. The tune's length, which the player
+    // counts afresh at each asking, is asked only when a new sixteenth begins.
     static int OnTick(void* self, int tick) {
         auto* seq = static_cast<MidiSequencer*>(self);
+        const long sixteenth = static_cast<long>(std::max(0, tick)) * 4 / seq->division_;
+        if (sixteenth == seq->lastTickSixteenth_) return FLUID_OK;
+        seq->lastTickSixteenth_ = sixteenth;
         if (fluid_player_t* player = seq->out_.Player()) seq->Moved(seq->PositionAt(player, tick));
         return FLUID_OK;
     }
 
     // Call with the output locked.
     void Moved(long position) {
+        if (position == 0) lastTickSixteenth_ = 0;
         if (position == lastPosition_) return;
         lastPosition_ = position;
         if (notify_) notify_();
@@ -301,6 +306,7 @@ private:
     int division_ = 1;
     bool paused_ = false;
     long lastPosition_ = 0;
+    long lastTickSixteenth_ = 0;
     std::function<void()> notify_;
 };
 
