@@ -6,7 +6,6 @@
 // more to do at the same position. A sequencer that cannot report one is
 // polled instead.
 
-
 #include <QObject>
 #include <QTimer>
 #include <atomic>
