@@ -1,7 +1,9 @@
-// Cost of the demo's ticks on real surfaces: one tick that redraws a frame at
-// a few heavy positions (the runners, the full wipe, the parting clouds), and
-// the whole demo played through, two ticks a position, texts left out. The
-// timer acts every 10 ms, so a tick must stay far below that.
+// Cost of the demo on real surfaces: making its pictures (those the window
+// holds from its opening, and every scene picture once, as a whole run makes
+// them), one tick that redraws a frame at a few heavy positions (the runners,
+// the full wipe, the parting clouds), and the whole demo played through, two
+// ticks a position, texts left out. A tick runs at each new position of the
+// theme (125 ms apart), so it must stay far below that.
 //
 //   polka_bench --benchmark_filter=Demo
 
@@ -55,6 +57,31 @@ struct BenchDemo : testing::GameHarness {
     DemoImage surfaces;
     WithoutText image;
 };
+
+// The fade mask and the runner sheet, made when the window opens.
+void BM_DemoPicturesAtOpen(benchmark::State& state) {
+    Surface target(kDemoWidth, kDemoHeight);
+    for (auto _ : state) {
+        DemoImage image(target, QStringLiteral(POLKA_GAME_DIR "/"));
+        benchmark::DoNotOptimize(image.Picture(DemoPicture::FADE).Pixel(0, 0));
+    }
+}
+BENCHMARK(BM_DemoPicturesAtOpen)->Unit(benchmark::kMillisecond);
+
+// Every picture the demo makes over a run: those of the opening, then each
+// scene picture's drawable copy.
+void BM_DemoPicturesWholeRun(benchmark::State& state) {
+    Surface target(kDemoWidth, kDemoHeight);
+    for (auto _ : state) {
+        DemoImage image(target, QStringLiteral(POLKA_GAME_DIR "/"));
+        for (int p = static_cast<int>(DemoPicture::DEMO1); p < kDemoPictureCount; ++p) {
+            image.MakeCopy(static_cast<DemoPicture>(p));
+            image.ReleaseCopy(static_cast<DemoPicture>(p));
+        }
+        benchmark::DoNotOptimize(image.Picture(DemoPicture::PUM).Pixel(0, 0));
+    }
+}
+BENCHMARK(BM_DemoPicturesWholeRun)->Unit(benchmark::kMillisecond);
 
 void BM_DemoFrame(benchmark::State& state) {
     BenchDemo demo;

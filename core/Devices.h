@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 namespace polka {
 
@@ -25,6 +26,14 @@ public:
     // Position of the open tune in sixteenth notes, 0 when nothing is open,
     // capped at the tune's end.
     virtual long Position() const = 0;
+    // Calls notify whenever Position() changes, possibly on another thread
+    // and while the sequencer is busy: notify must only pass the news on. An
+    // empty notify ends the calls. False when the sequencer cannot tell, and
+    // the position must then be polled.
+    virtual bool WatchPosition(std::function<void()> notify) {
+        (void)notify;
+        return false;
+    }
 };
 
 // The WAV channel: one sound at a time.

@@ -46,6 +46,9 @@ TrainingWindow::TrainingWindow(Ui ui) : ScreenWindow(ui, kName, kTrainingCaption
         connect(comIKUSEI_[i], &QPushButton::clicked, this, [this, i] { DoTrainingCommand(game(), i); });
     }
 
+    // The player sees this interval: a coarse timer would round 303 ms down
+    // to 300 and 33 ms to 32.
+    timWORK_.setTimerType(Qt::PreciseTimer);
     connect(&timWORK_, &QTimer::timeout, this, [this] { NextPicture(); });
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -204,9 +205,11 @@ public:
             delete_fluid_player(player);
             return;
         }
-        out_.SetPlayer(player);
         division_ = division;
+        fluid_player_set_tick_callback(player, &MidiSequencer::OnTick, this);
+        out_.SetPlayer(player);
         paused_ = false;
+        Moved(0);
     }
 
     void Play() override {
@@ -237,6 +240,7 @@ public:
         out_.SetPlayer(nullptr);
         fluid_synth_all_sounds_off(out_.Synth(), -1);
         paused_ = false;
+        Moved(0);
     }
 
     int Mode() const override {
@@ -255,13 +259,43 @@ public:
         Output::Lock lock(out_);
         fluid_player_t* player = out_.Player();
         if (!player) return 0;
-        long long tick = fluid_player_get_current_tick(player);
+        return PositionAt(player, fluid_player_get_current_tick(player));
+    }
+
+    bool WatchPosition(std::function<void()> notify) override {
+        Output::Lock lock(out_);
+        notify_ = std::move(notify);
+        return true;
+    }
+
+private:
+    long PositionAt(fluid_player_t* player, long long tick) const {
         const long long total = fluid_player_get_total_ticks(player);
         if (total > 0) tick = std::min(tick, total);
         return static_cast<long>(std::max(0LL, tick) * 4 / division_);
     }
 
-private:
+    // Runs on the audio thread at every tick the player reaches, with the
+    // output locked; a watcher hears of each new position the moment it is
+    // rendered, and need not poll for it. The tune's length, which the player
+    // counts afresh at each asking, is asked only when a new sixteenth begins.
+    static int OnTick(void* self, int tick) {
+        auto* seq = static_cast<MidiSequencer*>(self);
+        const long sixteenth = static_cast<long>(std::max(0, tick)) * 4 / seq->division_;
+        if (sixteenth == seq->lastTickSixteenth_) return FLUID_OK;
+        seq->lastTickSixteenth_ = sixteenth;
+        if (fluid_player_t* player = seq->out_.Player()) seq->Moved(seq->PositionAt(player, tick));
+        return FLUID_OK;
+    }
+
+    // Call with the output locked.
+    void Moved(long position) {
+        if (position == 0) lastTickSixteenth_ = 0;
+        if (position == lastPosition_) return;
+        lastPosition_ = position;
+        if (notify_) notify_();
+    }
+
     static bool PastEnd(fluid_player_t* player) {
         const int total = fluid_player_get_total_ticks(player);
         return total > 0 && fluid_player_get_current_tick(player) > total;
@@ -271,6 +305,9 @@ private:
     QString fileName_;
     int division_ = 1;
     bool paused_ = false;
+    long lastPosition_ = 0;
+    long lastTickSixteenth_ = 0;
+    std::function<void()> notify_;
 };
 
 // The WAV channel: one sound at a time, converted once to the output format.

@@ -20,7 +20,7 @@ public:
     void Open() override {
         log.push_back("Open");
         mode_ = QFileInfo::exists(file_) ? kModeStopped : kModeNotOpen;
-        position_ = 0;
+        Move(0);
     }
     void Play() override {
         log.push_back("Play");
@@ -33,21 +33,34 @@ public:
     void Close() override {
         log.push_back("Close");
         mode_ = kModeNotOpen;
-        position_ = 0;
+        Move(0);
     }
     int Mode() const override { return mode_; }
     long Position() const override { return position_; }
+    // Tells at once, as the real one tells from its own thread.
+    bool WatchPosition(std::function<void()> notify) override {
+        notify_ = std::move(notify);
+        return watchable;
+    }
 
     // Test controls.
-    void PlayTo(long position) { position_ = position; }
+    void PlayTo(long position) { Move(position); }
+    bool watchable = true;  // false: a sequencer that must be polled
     void Finish() { if (mode_ == kModePlaying) mode_ = kModeStopped; }
 
     QStringList log;
 
 private:
+    void Move(long position) {
+        if (position == position_) return;
+        position_ = position;
+        if (notify_ && watchable) notify_();
+    }
+
     QString file_;
     int mode_ = kModeNotOpen;
     long position_ = 0;
+    std::function<void()> notify_;
 };
 
 class FakeSound final : public SoundPlayer {

@@ -28,12 +28,18 @@ constexpr PictureFile kPictures[kDemoPictureCount] = {
 
 constexpr QRgb Opaque(std::uint32_t rgb) { return 0xff000000u | rgb; }
 
-// Black on every pixel whose x and y are both even, white elsewhere.
+// Black on every pixel whose x and y are both even, white elsewhere. Written
+// straight into the rows: a drawing call per pixel made this the slowest
+// part of opening the demo.
 Surface FadeMask() {
-    Surface mask(320, 168, qRgb(255, 255, 255));
-    for (int y = 0; y < mask.Height(); y += 2)
-        for (int x = 0; x < mask.Width(); x += 2) mask.Box(x, y, x, y, qRgb(0, 0, 0), true);
-    return mask;
+    const QSize size = DemoImage::SizeOf(DemoPicture::FADE);
+    QImage mask(size, QImage::Format_RGB32);
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(mask.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) row[x] = (x % 2 == 0 && y % 2 == 0) ? black : white;
+    }
+    return Surface(mask);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 namespace polka {
 
 DemoWindow::DemoWindow(Ui ui)
-    : ScreenWindow(ui, kName, QStringLiteral("デモちゅう！"), QSize(kDemoWidth, kDemoHeight)) {
+    : ScreenWindow(ui, kName, QStringLiteral("デモちゅう！"), QSize(kDemoWidth, kDemoHeight)),
+      timDEMO_(game(), [this] { Tick(); }) {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     pal.setColor(QPalette::WindowText, Qt::white);
@@ -19,30 +20,32 @@ DemoWindow::DemoWindow(Ui ui)
     view_ = new PictureBox(this, std::move(image));
     view_->setObjectName("frmDEMO.image");
     image_ = std::make_unique<DemoImage>(view_->surface(), game().core.strPATH);
-
-    timDEMO_.setInterval(kTickMs);
-    connect(&timDEMO_, &QTimer::timeout, this, [this] { Tick(); });
 }
 
 void DemoWindow::OnLoad() {
     CentreInFrame();
     StartDemo(game());
-    timDEMO_.start();
+    timDEMO_.Start();
 }
 
 void DemoWindow::OnUnload() {
     unloaded_ = true;
-    timDEMO_.stop();
+    timDEMO_.Stop();
 }
 
 void DemoWindow::Tick() {
     if (unloaded_) return;
+    const DemoClock before = game().presentation.demo;
     // The tick that ends the demo has unloaded this window through EndMode.
     if (!RunDemoTick(game(), *image_)) {
-        timDEMO_.stop();
+        timDEMO_.Stop();
         return;
     }
     if (image_->TakeChanged()) view_->Refresh();
+    const DemoClock& after = game().presentation.demo;
+    if (after.bytSCENE != before.bytSCENE || after.bytSCENESTEP != before.bytSCENESTEP ||
+        after.bytLYRICSTEP != before.bytLYRICSTEP)
+        timDEMO_.TickAgain();
 }
 
 }  // namespace polka

@@ -53,7 +53,8 @@ void TitleLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 LiveWindow::LiveWindow(Ui ui)
-    : ScreenWindow(ui, kName, QStringLiteral("ライブちゅう！"), QSize(Tw(4305), Tw(5490))) {
+    : ScreenWindow(ui, kName, QStringLiteral("ライブちゅう！"), QSize(Tw(4305), Tw(5490))),
+      timANIME_(game(), [this] { DanceTick(); }) {
     setFont(CaptionFont(12));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -96,19 +97,16 @@ LiveWindow::LiveWindow(Ui ui)
     comEXIT_->setObjectName("comEXIT");
     comEXIT_->setGeometry(TwRect(120, 5040, 4095, 375));
     connect(comEXIT_, &QPushButton::clicked, this, [this] { EndMode(game()); });
-
-    timANIME_.setInterval(kTickMs);
-    connect(&timANIME_, &QTimer::timeout, this, [this] { DanceTick(); });
 }
 
 void LiveWindow::OnLoad() {
     CentreInFrame();
     StartMusicRoom(game());
     picPUM_->SetTop(0);
-    timANIME_.start();
+    timANIME_.Start();
 }
 
-void LiveWindow::OnUnload() { timANIME_.stop(); }
+void LiveWindow::OnUnload() { timANIME_.Stop(); }
 
 void LiveWindow::Highlight(int index) {
     for (TitleLabel* label : lblMUSIC_) SetTextColour(label, kWhite);

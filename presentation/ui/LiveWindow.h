@@ -5,9 +5,9 @@
 
 #include "core/ui/PictureBox.h"
 #include "core/ui/ScreenWindow.h"
+#include "presentation/ui/PositionTicker.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <array>
 
 class QPushButton;
@@ -36,9 +36,6 @@ private:
 class LiveWindow final : public ScreenWindow {
 public:
     static constexpr const char* kName = "frmLIVE";
-    // The dancers act on a change of position; a sixteenth note lasts more
-    // than 80 ms in every tune, so this beat sees each one.
-    static constexpr int kTickMs = 10;
     static constexpr int kLeftButton = 1;
 
     explicit LiveWindow(Ui ui);
@@ -52,7 +49,7 @@ public:
     void Highlight(int index);
     // MouseUp of lblMUSIC(i) with a button (1 the left one).
     void TitleReleased(int index, int button);
-    // One event of timANIME.
+    // One event of timANIME: at load, and at each new position of the tune.
     void DanceTick();
 
     QLabel& lblMES() { return *lblMES_; }
@@ -62,6 +59,7 @@ public:
     QPushButton& comEXIT() { return *comEXIT_; }
     PictureBox& picPUM() { return *picPUM_; }
     QWidget& Picture1() { return *Picture1_; }
+    const PositionTicker& timer() const { return timANIME_; }
 
 private:
     QLabel* lblMES_;
@@ -71,7 +69,7 @@ private:
     QWidget* Picture1_;
     PictureBox* picPUM_;
     QPushButton* comEXIT_;
-    QTimer timANIME_;
+    PositionTicker timANIME_;
 };
 
 }  // namespace polka

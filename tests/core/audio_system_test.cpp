@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <atomic>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
@@ -125,6 +126,28 @@ TEST_F(AudioSystemTest, PlaysInSixteenthsStopsAtOnceResumesAndCloses) {
     seq().Close();
     EXPECT_EQ(seq().Mode(), Sequencer::kModeNotOpen);
     EXPECT_EQ(seq().Position(), 0);
+}
+
+TEST_F(AudioSystemTest, TellsEachNewPositionOnceUntilTheWatchEnds) {
+    std::atomic<int> told{0};
+    ASSERT_TRUE(seq().WatchPosition([&] { ++told; }));
+    seq().SetFileName(Write("w.mid", Tune(96, 60000, 4)));  // 16 sixteenths in 0.24 s
+    seq().Open();
+    EXPECT_EQ(told, 0) << "opened at 0, where it was";
+    seq().Play();
+    ASSERT_TRUE(WaitFor([&] { return seq().Mode() == Sequencer::kModeStopped; }, 1500));
+    QThread::msleep(100);
+    EXPECT_EQ(seq().Position(), 16);
+    EXPECT_EQ(told, 16) << "each of 1 to 16 once, nothing past the end";
+    seq().Close();
+    EXPECT_EQ(told, 17) << "back to 0";
+
+    seq().WatchPosition({});
+    seq().Open();
+    seq().Play();
+    ASSERT_TRUE(WaitFor([&] { return seq().Position() >= 4; }, 1500));
+    EXPECT_EQ(told, 17);
+    seq().Close();
 }
 
 TEST_F(AudioSystemTest, TuneEndsStoppedAtItsLastSixteenthAndReopensFromTheStart) {

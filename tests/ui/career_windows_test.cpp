@@ -176,6 +176,7 @@ TEST_F(CareerWindowsTest, NewCareerRunsFromDamAndSireThroughNamingToTheFirstWeek
     EXPECT_EQ(Text(week, "lblNRACE"), "Dランク戦　短距離／短直線戦");
     EXPECT_TRUE(Control(week, "comIKUSEI(5)")->isEnabled());
     EXPECT_EQ(week->Timer().interval(), 303 - 3 * 50);
+    EXPECT_EQ(week->Timer().timerType(), Qt::PreciseTimer) << "a coarse timer rounds the interval the player sees";
     EXPECT_TRUE(week->Timer().isActive());
     EXPECT_EQ(TunesStarted("mode1.mid"), 1);
 }

@@ -17,11 +17,15 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace polka {
 namespace {
@@ -176,6 +180,15 @@ struct DemoUi : testing::GameHarness {
     }
     // The picture area or the band as an image.
     QImage Area(int y, int h) { return Image().Image().copy(0, y, kDemoWidth, h); }
+    // Lets the window's own ticks run, as the event loop would.
+    void Settle() {
+        for (int i = 0; i < 8; ++i) QCoreApplication::processEvents();
+    }
+    void Idle(int ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
 
     FrameWindow frame;
     long last = -1;
@@ -215,6 +228,60 @@ TEST(DemoWindowTest, EntryShowsTheBlackWindowAndResetRestoresMusic) {
     EXPECT_EQ(u.game->core.bytMUSICOFF, 1);
     EXPECT_TRUE(u.sequencer.FileName().endsWith("/mode0.mid"));
     EXPECT_NE(u.sequencer.Mode(), Sequencer::kModePlaying);
+}
+
+// The demo over its own ticks draws, at every position, what a timer that
+// never paused would have drawn by then, and runs no tick while the tune
+// stands still. A sequencer that cannot tell its new positions is polled.
+TEST(DemoWindowTest, TicksAtEachNewPositionAndDrawsAsAnEndlessTimer) {
+    // Each run jumps once, from 130 to 210, where three lyric steps are due.
+    auto positions = [](long from, long to) {
+        std::vector<long> v;
+        for (long p = from; p <= to; ++p)
+            if (p <= 130 || p >= 210) v.push_back(p);
+        return v;
+    };
+    const struct { bool told; std::vector<long> positions; } cases[] = {
+        {true, positions(0, 989)},
+        {false, positions(125, 215)},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.told ? "told" : "polled");
+        DemoUi u;
+        u.sequencer.watchable = t.told;
+        u.frame.Item("mnuDEMO")->trigger();
+        ASSERT_NE(u.Demo(), nullptr);
+
+        // The same demo, ticked at each position until nothing moves on.
+        testing::GameHarness ref;
+        CopyPictures(ref.game->core.strPATH);
+        QFile(ref.Path("mode3.mid")).open(QIODevice::WriteOnly);
+        Surface target(kDemoWidth, kDemoHeight, kBlack);
+        target.SetFont(CaptionFont(18));
+        DemoImage image(target, ref.game->core.strPATH);
+        EnterModeMenus(*ref.game, ModeEntry::Demo);
+        StartDemo(*ref.game);
+        auto clock = [&] {
+            const DemoClock& k = ref.game->presentation.demo;
+            return std::tuple(k.bytSCENE, k.bytSCENESTEP, k.bytLYRICSTEP);
+        };
+
+        for (long p : t.positions) {
+            u.sequencer.PlayTo(p);
+            if (t.told) u.Settle();
+            else u.Idle(3 * PositionTicker::kPollMs);
+            ref.sequencer.PlayTo(p);
+            for (auto before = clock(); RunDemoTick(*ref.game, image) && clock() != before;) before = clock();
+            ASSERT_EQ(u.Image().Image(), target.Image()) << "position " << p;
+        }
+        if (!t.told) continue;
+        const long ticks = u.Demo()->timer().Ticks();
+        u.Idle(100);
+        EXPECT_EQ(u.Demo()->timer().Ticks(), ticks) << "nothing to do while the position stands";
+        u.sequencer.PlayTo(990);
+        u.Settle();
+        EXPECT_EQ(u.Demo(), nullptr) << "the demo ends by itself";
+    }
 }
 
 TEST(DemoWindowTest, RunsTheScenesToTheEndKeepingScreens) {

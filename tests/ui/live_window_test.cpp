@@ -13,11 +13,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace polka {
@@ -45,6 +47,9 @@ struct LiveUi : testing::GameHarness {
     ~LiveUi() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     LiveWindow* Room() { return frame.screens().Find<LiveWindow>(); }
+    void Settle() {
+        for (int i = 0; i < 8; ++i) QCoreApplication::processEvents();
+    }
     QColor TitleColour(int i) { return Room()->lblMUSIC(i).palette().color(QPalette::WindowText); }
     int StripTop() { return Room()->picPUM().y(); }
 
@@ -162,6 +167,29 @@ TEST(LiveWindowTest, DancersStepWithThePositionAndKeepScreen) {
     const QImage strip = room->picPUM().surface().Image();
     EXPECT_EQ(strip.size(), QSize(256, 64));
     EXPECT_EQ(room->Picture1().size(), QSize(256, 32));
+}
+
+// Left to its own ticks: the first comes at load, the others when the
+// position changes, and none while it stands still.
+TEST(LiveWindowTest, DancersTickOnlyWhenThePositionChanges) {
+    LiveUi u(23);
+    u.Settle();
+    EXPECT_EQ(u.StripTop(), -32) << "the first tick sees the room's silence";
+    u.Click(7);
+    const struct { long pos; int top; } steps[] = {{0, -32}, {1, 0}, {2, -32}, {2, -32}, {3, 0}, {40, -32}};
+    for (const auto& t : steps) {
+        u.sequencer.PlayTo(t.pos);
+        u.Settle();
+        EXPECT_EQ(u.StripTop(), t.top) << t.pos;
+    }
+    const long ticks = u.Room()->timer().Ticks();
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_EQ(u.Room()->timer().Ticks(), ticks);
+    u.sequencer.PlayTo(41);
+    u.Settle();
+    EXPECT_EQ(u.Room()->timer().Ticks(), ticks + 1);
 }
 
 }  // namespace
