@@ -273,7 +273,10 @@ private:
         // Cheap rendering: the menu tune plays all the time the game idles.
         fluid_settings_setint(settings, "synth.reverb.active", 0);
         fluid_settings_setint(settings, "synth.chorus.active", 0);
-        fluid_settings_setint(settings, "synth.polyphony", 64);
+        // The densest tunes keep 60 and more voices busy, nearly all of them
+        // the release tails of chords struck again on the same keys; the
+        // oldest and quietest of those go first, where no one hears them.
+        fluid_settings_setint(settings, "synth.polyphony", 48);
         fluid_synth_t* synth = new_fluid_synth(settings);
         if (synth && !config_.soundFont.isEmpty() && QFile::exists(config_.soundFont))
             fluid_synth_sfload(synth, QFile::encodeName(config_.soundFont).constData(), 1);
