@@ -2,7 +2,8 @@
 // (SDL's audio thread included) over a stretch of real time, as a share of
 // one core, with a tune playing, with a tune loaded while music is off, and
 // with nothing at all. With no sound card the dummy driver runs. Also the
-// time a sound effect takes to start, the call the race step makes.
+// time a sound effect takes to start, the call the race step makes, and how
+// soon a closed output runs again.
 //
 //   POLKA_AUDIO_BENCH_SECONDS  length of each measurement (default 20)
 //   POLKA_BENCH_TUNE           a MIDI file to play instead of the built-in one
@@ -125,6 +126,25 @@ void BM_SoundStart(benchmark::State& state) {
     audio->Sound().PlayLooping(QString());
 }
 BENCHMARK(BM_SoundStart)->Unit(benchmark::kMicrosecond);
+
+// From a closed output to an open one: a sound asked for after a quiet
+// spell, until the output runs again (on its own thread; the call that asks
+// returns at once).
+void BM_OutputComesBack(benchmark::State& state) {
+    auto audio = CreateAudioSystem({.closeAfterQuietMs = 1});
+    audio->DriverName();
+    const QString sound = QStringLiteral(POLKA_GAME_DIR "/race1.wav");
+    if (!QFile::exists(sound)) state.SkipWithError("no built sounds");
+    for (auto _ : state) {
+        state.PauseTiming();
+        audio->Sound().PlayLooping(QString());
+        while (audio->OutputRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        state.ResumeTiming();
+        audio->Sound().PlayLooping(sound);
+        while (!audio->OutputRunning()) std::this_thread::yield();
+    }
+}
+BENCHMARK(BM_OutputComesBack)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace polka
