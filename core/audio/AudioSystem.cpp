@@ -182,6 +182,7 @@ private:
         changed_.notify_all();
         Settle();
         if (found) KeepDevice();
+        SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only on its own threads
     }
 
     // Opens and closes the device as wanted until the output goes.
