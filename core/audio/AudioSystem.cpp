@@ -189,11 +189,14 @@ private:
     void KeepDevice() {
         const auto quiet = std::chrono::milliseconds(config_.closeAfterQuietMs);
         std::unique_lock<std::mutex> c(control_);
+        const auto changed = [this] { return quit_ || wanted_ != (device_ != 0); };
         for (;;) {
             // While open, look now and then whether it has gone quiet by
-            // itself: a tune's last notes died away, a sound ended.
-            if (!changed_.wait_for(c, quiet, [this] { return quit_ || wanted_ != (device_ != 0); })) {
-                if (device_ == 0) continue;
+            // itself: a tune's last notes died away, a sound ended. While
+            // closed, sleep until something is asked for.
+            if (device_ == 0) {
+                changed_.wait(c, changed);
+            } else if (!changed_.wait_for(c, quiet, changed)) {
                 c.unlock();
                 bool sounding;
                 {
