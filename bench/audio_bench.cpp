@@ -1,6 +1,9 @@
-// CPU cost of the sound output while the game idles with a tune playing:
-// the whole process (SDL's audio thread included) over a stretch of real
-// time, as a share of one core. With no sound card the dummy driver runs.
+// CPU cost of the sound output while the game idles: the whole process
+// (SDL's audio thread included) over a stretch of real time, as a share of
+// one core, with a tune playing, with a tune loaded while music is off, and
+// with nothing at all. With no sound card the dummy driver runs. Also the
+// time a sound effect takes to start, the call the race step makes, and how
+// soon a closed output runs again.
 //
 //   POLKA_AUDIO_BENCH_SECONDS  length of each measurement (default 20)
 //   POLKA_BENCH_TUNE           a MIDI file to play instead of the built-in one
@@ -66,12 +69,15 @@ void BM_TunePlayingCpu(benchmark::State& state) {
     }
     auto audio = CreateAudioSystem({.sampleRate = static_cast<int>(state.range(0)),
                                     .bufferFrames = static_cast<int>(state.range(1))});
-    const bool withTune = state.range(2) != 0;
-    if (withTune) {
+    // 0 nothing, 1 a tune playing, 2 a tune loaded while music is off.
+    const int tuneMode = static_cast<int>(state.range(2));
+    const bool withTune = tuneMode == 1;
+    if (tuneMode != 0) {
         audio->Music().SetFileName(tune);
         audio->Music().Open();
-        audio->Music().Play();
+        if (withTune) audio->Music().Play();
     }
+    audio->DriverName();  // the output is open
     double cpuShare = 0;
     int restarts = 0;
     for (auto _ : state) {
@@ -94,17 +100,51 @@ void BM_TunePlayingCpu(benchmark::State& state) {
     }
     state.counters["cpu_percent_of_core"] = 100.0 * cpuShare;
     state.counters["restarts"] = restarts;
-    state.SetLabel(audio->DriverName().toStdString() + (withTune ? ", tune" : ", silence"));
+    const char* what[] = {", silence", ", tune", ", music off"};
+    state.SetLabel(audio->DriverName().toStdString() + what[tuneMode]);
 }
 BENCHMARK(BM_TunePlayingCpu)
     ->ArgNames({"rate", "frames", "tune"})
-    ->Args({44100, 1024, 1})
     ->Args({22050, 1024, 1})
-    ->Args({44100, 2048, 1})
-    ->Args({44100, 1024, 0})
+    ->Args({44100, 1024, 1})
+    ->Args({22050, 2048, 1})
+    ->Args({22050, 1024, 2})
+    ->Args({22050, 1024, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
+
+// Starting a sound effect on the UI thread, as the race step does at the
+// start and at each camera phase: each call replaces the sound of the last.
+void BM_SoundStart(benchmark::State& state) {
+    auto audio = CreateAudioSystem();
+    audio->DriverName();
+    const QString sounds[] = {QStringLiteral(POLKA_GAME_DIR "/race2.wav"), QStringLiteral(POLKA_GAME_DIR "/race3.wav")};
+    if (!QFile::exists(sounds[0])) state.SkipWithError("no built sounds");
+    int i = 0;
+    for (auto _ : state) audio->Sound().PlayLooping(sounds[i++ % 2]);
+    audio->Sound().PlayLooping(QString());
+}
+BENCHMARK(BM_SoundStart)->Unit(benchmark::kMicrosecond);
+
+// From a closed output to an open one: a sound asked for after a quiet
+// spell, until the output runs again (on its own thread; the call that asks
+// returns at once).
+void BM_OutputComesBack(benchmark::State& state) {
+    auto audio = CreateAudioSystem({.closeAfterQuietMs = 1});
+    audio->DriverName();
+    const QString sound = QStringLiteral(POLKA_GAME_DIR "/race1.wav");
+    if (!QFile::exists(sound)) state.SkipWithError("no built sounds");
+    for (auto _ : state) {
+        state.PauseTiming();
+        audio->Sound().PlayLooping(QString());
+        while (audio->OutputRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        state.ResumeTiming();
+        audio->Sound().PlayLooping(sound);
+        while (!audio->OutputRunning()) std::this_thread::yield();
+    }
+}
+BENCHMARK(BM_OutputComesBack)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace polka

@@ -1,12 +1,16 @@
 // Cost of the race view: drawing one step's frame into the view, the same
 // with its repaint on the window, and the CPU use of whole races watched in
-// real time at their ten steps a second (share of one core, whole process).
+// real time at their ten steps a second (share of one core, whole process),
+// silent or with the real music and sounds (every race tune replaced by one
+// tune, by default the built srace1.mid).
 //
 //   polka_bench --benchmark_filter=RaceView
 //   POLKA_RACE_BENCH_SECONDS   length of the real-time measurement (default 20)
+//   POLKA_BENCH_TUNE           the tune every race plays with audio
 //   QT_QPA_PLATFORM            offscreen unless set (e.g. xcb under Xvfb)
 
 #include "core/Game.h"
+#include "core/audio/AudioSystem.h"
 #include "core/testing/Fakes.h"
 #include "core/ui/FrameWindow.h"
 #include "core/ui/QtDevices.h"
@@ -72,7 +76,22 @@ struct WatchedRace : testing::GameHarness {
     }
     RaceWindow* Race() { return frame.screens().Find<RaceWindow>(); }
 
+    // The program's own audio output instead of the fakes.
+    void UseRealAudio() {
+        QString tune = qEnvironmentVariable("POLKA_BENCH_TUNE");
+        if (tune.isEmpty()) tune = QStringLiteral(POLKA_GAME_DIR "/srace1.mid");
+        for (const char* name : {"nrace1", "nrace2", "nrace3", "nrace4", "nrace5", "srace1", "srace2", "srace3"})
+            QFile::copy(tune, Path(QString::fromLatin1(name) + ".mid"));
+        for (const char* name : {"race1.wav", "race2.wav", "race3.wav", "stop.wav"})
+            QFile::copy(QStringLiteral(POLKA_GAME_DIR "/") + name, Path(name));
+        audio = CreateAudioSystem();
+        audio->DriverName();
+        game->dev.sequencer = &audio->Music();
+        game->dev.sound = &audio->Sound();
+    }
+
     SeededRnd seeded{20};
+    std::unique_ptr<AudioSystem> audio;  // outlives the frame, whose race window plays a sound as it goes
     FrameWindow frame;
 };
 
@@ -125,6 +144,7 @@ void BM_RaceViewWatchedRaceCpu(benchmark::State& state) {
         ElapsedTickClock tick;
         WatchedRace w;
         w.game->dev.clock = &tick;
+        if (state.range(0) != 0) w.UseRealAudio();
         int races = 0, distance = 0;
         CountingHooks counter;
         auto start = [&] {
@@ -159,9 +179,10 @@ void BM_RaceViewWatchedRaceCpu(benchmark::State& state) {
         state.counters["races_done"] = races;
         state.counters["steps_per_s"] = counter.steps / elapsed;
         w.frame.screens().UnloadAll();
+        if (w.audio) state.SetLabel(w.audio->DriverName().toStdString());
     }
 }
-BENCHMARK(BM_RaceViewWatchedRaceCpu)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RaceViewWatchedRaceCpu)->ArgName("audio")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace polka

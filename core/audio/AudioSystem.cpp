@@ -1,13 +1,19 @@
 #include "core/audio/AudioSystem.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fluidsynth.h>
 
 #include <QFile>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -17,18 +23,66 @@ namespace {
 
 constexpr int kChannels = 2;
 
-// Everything the audio callback touches. The callback runs on SDL's audio
-// thread; the UI thread changes this state only while holding the device
-// lock (Output::Lock), so the callback never sees it half-changed.
+// The player reports its end only once the last notes have died away and
+// some time after; the tune has ended once its clock has passed the last event.
+bool PastEnd(fluid_player_t* player) {
+    const int total = fluid_player_get_total_ticks(player);
+    return total > 0 && fluid_player_get_current_tick(player) > total;
+}
+
+// While SDL looks for an output, the ALSA library reports every card it
+// cannot find on stderr; on a machine without a sound card that is a screen
+// of noise before the dummy driver takes over. Its error handler is muted
+// for the search only, so a card in use still reports its faults. The
+// library is looked up at run time: the game runs without it too.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        lib_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (lib_) setHandler_ = reinterpret_cast<SetHandler>(dlsym(lib_, "snd_lib_error_set_handler"));
+        if (setHandler_) setHandler_(&Ignore);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);  // the library's own handler again
+        // Not unloaded: SDL may hold the same library open with its driver.
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void* lib_ = nullptr;
+    SetHandler setHandler_ = nullptr;
+};
+
+// Everything the audio callback touches, guarded by one mutex that the
+// callback holds while it renders.
+//
+// The output device belongs to a thread of its own, the device thread: it
+// finds the driver and makes the synth (loading the SoundFont takes tens of
+// milliseconds, which the first frame does not wait for; meanwhile the
+// sequencer keeps its commands, see MidiSequencer), and then opens the
+// device whenever something is to be heard (a playing tune, a note dying
+// away, a sound effect) and closes it after a quiet spell. A closed device
+// costs nothing, here or in a sound server; a paused one still streams
+// silence. Opening and closing wait on the driver, so the user-interface
+// thread only says what it wants (Settle) and never waits for either.
 class Output {
 public:
-    explicit Output(const AudioConfig& config) {
-        OpenDevice(config);
-        OpenSynth(config);
-        if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+    explicit Output(const AudioConfig& config) : config_(config) {
+        thread_ = std::thread([this] { Run(); });
     }
 
     ~Output() {
+        {
+            std::lock_guard<std::mutex> c(control_);
+            quit_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
         if (device_ != 0) SDL_CloseAudioDevice(device_);  // the callback has ended after this
         if (player_) delete_fluid_player(player_);
         if (synth_) delete_fluid_synth(synth_);
@@ -39,93 +93,207 @@ public:
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
-    class Lock {
-    public:
-        explicit Lock(const Output& out) : device_(out.device_) {
-            if (device_ != 0) SDL_LockAudioDevice(device_);
-        }
-        ~Lock() {
-            if (device_ != 0) SDL_UnlockAudioDevice(device_);
-        }
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
+    using Lock = std::lock_guard<std::mutex>;
+    std::mutex& Mutex() const { return mutex_; }
 
-    private:
-        SDL_AudioDeviceID device_;
-    };
+    // Blocks until the driver is found and the synth is made.
+    void WaitReady() const {
+        std::unique_lock<std::mutex> c(control_);
+        changed_.wait(c, [this] { return ready_; });
+    }
 
-    bool HasDevice() const { return device_ != 0; }
-    const QString& DriverName() const { return driver_; }
-    int Rate() const { return spec_.freq; }
-    int BufferFrames() const { return spec_.samples; }
+    // The output's rate is the one asked for: SDL converts if the card
+    // differs, so sounds are converted before the device is open.
+    int Rate() const { return config_.sampleRate; }
+    int BufferFrames() const { return config_.bufferFrames; }
+    bool HasDriver() const { return !DriverName().isEmpty(); }
+    QString DriverName() const {
+        WaitReady();
+        std::lock_guard<std::mutex> c(control_);
+        return driver_;
+    }
+    bool Running() const {
+        std::lock_guard<std::mutex> c(control_);
+        return device_ != 0;
+    }
+
+    // Called with the lock held, once the synth is made (null if it could
+    // not be): the sequencer starts what it was asked for meanwhile.
+    void OnSynthReady(std::function<void(fluid_synth_t*)> f) {
+        Lock lock(mutex_);
+        onSynthReady_ = std::move(f);
+    }
+
+    // Call the following with the lock held.
+    bool SynthReady() const { return synthReady_; }
     fluid_synth_t* Synth() const { return synth_; }
-
-    // Music: at most one player on the synth. Call with the lock held.
     fluid_player_t* Player() const { return player_; }
     void SetPlayer(fluid_player_t* player) {
         if (player_) delete_fluid_player(player_);
         player_ = player;
     }
 
-    // The WAV channel. Call with the lock held.
+    // The WAV channel. A sound's frames are shared with the sound cache, so
+    // the callback never frees them.
     struct Wav {
-        std::vector<float> frames;  // interleaved stereo at the output rate
+        std::shared_ptr<const std::vector<float>> frames;  // interleaved stereo at the output rate
         std::size_t pos = 0;
         bool loop = false;
         bool ended = false;
     };
     std::unique_ptr<Wav> SwapWav(std::unique_ptr<Wav> wav) {
         std::swap(wav_, wav);
-        return wav;  // freed by the caller, outside the callback's reach
+        return wav;  // freed by the caller, outside the lock
     }
     const Wav* CurrentWav() const { return wav_.get(); }
 
+    // Tells the device thread whether something is to be heard now. Call
+    // without the lock; returns at once.
+    void Settle() const {
+        bool sounding;
+        {
+            Lock lock(mutex_);
+            sounding = Sounding();
+        }
+        {
+            std::lock_guard<std::mutex> c(control_);
+            if (sounding == wanted_) return;
+            wanted_ = sounding;
+        }
+        changed_.notify_all();
+    }
+
 private:
-    void OpenDevice(const AudioConfig& config) {
+    void Run() {
+        const bool found = FindDriver();
+        fluid_settings_t* settings = new_fluid_settings();
+        fluid_synth_t* synth = settings ? MakeSynth(settings) : nullptr;
+        {
+            Lock lock(mutex_);
+            settings_ = settings;
+            synth_ = synth;
+            synthReady_ = true;
+            if (onSynthReady_) onSynthReady_(synth_);
+        }
+        {
+            std::lock_guard<std::mutex> c(control_);
+            ready_ = true;
+        }
+        changed_.notify_all();
+        Settle();
+        if (found) KeepDevice();
+        SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only on its own threads
+    }
+
+    // Opens and closes the device as wanted until the output goes.
+    void KeepDevice() {
+        const auto quiet = std::chrono::milliseconds(config_.closeAfterQuietMs);
+        std::unique_lock<std::mutex> c(control_);
+        const auto changed = [this] { return quit_ || wanted_ != (device_ != 0); };
+        for (;;) {
+            // While open, look now and then whether it has gone quiet by
+            // itself: a tune's last notes died away, a sound ended. While
+            // closed, sleep until something is asked for.
+            if (device_ == 0) {
+                changed_.wait(c, changed);
+            } else if (!changed_.wait_for(c, quiet, changed)) {
+                c.unlock();
+                bool sounding;
+                {
+                    Lock lock(mutex_);
+                    sounding = Sounding();
+                }
+                c.lock();
+                wanted_ = wanted_ && sounding;
+                continue;
+            }
+            if (quit_) return;
+            if (wanted_) {
+                c.unlock();
+                const SDL_AudioDeviceID device = OpenDevice();
+                c.lock();
+                device_ = device;
+                // A device that cannot be opened again is tried again only
+                // when a sound is next asked for.
+                if (device_ == 0) wanted_ = false;
+                continue;
+            }
+            // A quiet spell: a tune ends and the next one starts, a sound
+            // replaces another, without closing in between.
+            if (changed_.wait_for(c, quiet, [this] { return quit_ || wanted_; })) continue;
+            const SDL_AudioDeviceID device = device_;
+            c.unlock();
+            SDL_CloseAudioDevice(device);
+            c.lock();
+            device_ = 0;
+        }
+    }
+
+    SDL_AudioDeviceID OpenDevice() {
         SDL_AudioSpec want{};
-        want.freq = config.sampleRate;
+        want.freq = config_.sampleRate;
         want.format = AUDIO_F32SYS;
         want.channels = kChannels;
-        want.samples = static_cast<Uint16>(config.bufferFrames);
+        want.samples = static_cast<Uint16>(config_.bufferFrames);
         want.callback = &Output::Callback;
         want.userdata = this;
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (device != 0) SDL_PauseAudioDevice(device, 0);
+        return device;
+    }
 
-        if (TryOpen(want)) return;
+    // The platform's driver if it opens a device, else SDL's dummy driver.
+    bool FindDriver() {
+        QuietAlsa quiet;
+        if (TryDriver()) return true;
         // No sound card: the dummy driver consumes audio in real time, so
         // tunes still advance, end and loop, unheard.
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        TryOpen(want);
+        return TryDriver();
     }
 
-    bool TryOpen(const SDL_AudioSpec& want) {
+    bool TryDriver() {
         // SDL would otherwise turn SIGINT and SIGTERM into quit events that
         // nobody reads, and the program could no longer be stopped by a signal.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
-        if (device_ != 0) {
-            sdlStarted_ = true;
-            if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = QString::fromUtf8(name);
-            return true;
+        const SDL_AudioDeviceID device = OpenDevice();
+        if (device == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
         }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        spec_ = want;
-        return false;
+        std::lock_guard<std::mutex> c(control_);
+        device_ = device;
+        sdlStarted_ = true;
+        if (const char* name = SDL_GetCurrentAudioDriver()) driver_ = QString::fromUtf8(name);
+        return true;
     }
 
-    void OpenSynth(const AudioConfig& config) {
-        settings_ = new_fluid_settings();
-        fluid_settings_setnum(settings_, "synth.sample-rate", spec_.freq);
+    fluid_synth_t* MakeSynth(fluid_settings_t* settings) const {
+        fluid_settings_setnum(settings, "synth.sample-rate", config_.sampleRate);
         // The player's clock is the audio rendered, so a tune's position and
         // end follow what is heard, with a sound card or without one.
-        fluid_settings_setstr(settings_, "player.timing-source", "sample");
+        fluid_settings_setstr(settings, "player.timing-source", "sample");
         // Cheap rendering: the menu tune plays all the time the game idles.
-        fluid_settings_setint(settings_, "synth.reverb.active", 0);
-        fluid_settings_setint(settings_, "synth.chorus.active", 0);
-        fluid_settings_setint(settings_, "synth.polyphony", 64);
-        synth_ = new_fluid_synth(settings_);
-        if (synth_ && !config.soundFont.isEmpty() && QFile::exists(config.soundFont))
-            fluid_synth_sfload(synth_, QFile::encodeName(config.soundFont).constData(), 1);
+        fluid_settings_setint(settings, "synth.reverb.active", 0);
+        fluid_settings_setint(settings, "synth.chorus.active", 0);
+        // The densest tunes keep 60 and more voices busy, nearly all of them
+        // the release tails of chords struck again on the same keys; the
+        // oldest and quietest of those go first, where no one hears them.
+        fluid_settings_setint(settings, "synth.polyphony", 48);
+        fluid_synth_t* synth = new_fluid_synth(settings);
+        if (synth && !config_.soundFont.isEmpty() && QFile::exists(config_.soundFont))
+            fluid_synth_sfload(synth, QFile::encodeName(config_.soundFont).constData(), 1);
+        return synth;
+    }
+
+    bool TunePlaying() const { return player_ && fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING; }
+
+    // A tune past its last event is over for the game (the sequencer reports
+    // it stopped), even while the player has yet to notice.
+    bool Sounding() const {
+        return (TunePlaying() && !PastEnd(player_)) || (synth_ && fluid_synth_get_active_voice_count(synth_) > 0) ||
+               (wav_ && !wav_->ended);
     }
 
     static void Callback(void* self, Uint8* stream, int len) {
@@ -134,8 +302,10 @@ private:
     }
 
     void Render(float* out, int frames) {
-        // An idle synth (no tune, no note still sounding) is not rendered.
-        if (synth_ && (player_ || fluid_synth_get_active_voice_count(synth_) > 0))
+        Lock lock(mutex_);
+        // A synth with no tune playing and no note still sounding (a sound
+        // effect alone, or a tune loaded while music is off) is not rendered.
+        if (synth_ && (TunePlaying() || fluid_synth_get_active_voice_count(synth_) > 0))
             fluid_synth_write_float(synth_, frames, out, 0, kChannels, out, 1, kChannels);
         else
             std::memset(out, 0, sizeof(float) * kChannels * frames);
@@ -145,7 +315,8 @@ private:
     void MixWav(float* out, int frames) {
         Wav* w = wav_.get();
         if (!w || w->ended) return;
-        const std::size_t total = w->frames.size() / kChannels;
+        const std::vector<float>& data = *w->frames;
+        const std::size_t total = data.size() / kChannels;
         if (total == 0) {
             w->ended = true;
             return;
@@ -158,29 +329,53 @@ private:
                 }
                 w->pos = 0;
             }
-            out[i * kChannels] += w->frames[w->pos * kChannels];
-            out[i * kChannels + 1] += w->frames[w->pos * kChannels + 1];
+            out[i * kChannels] += data[w->pos * kChannels];
+            out[i * kChannels + 1] += data[w->pos * kChannels + 1];
             ++w->pos;
         }
         if (!w->loop && w->pos >= total) w->ended = true;
     }
 
-    SDL_AudioDeviceID device_ = 0;
-    SDL_AudioSpec spec_{};
+    const AudioConfig config_;
+    std::thread thread_;
+
+    // What the device thread works on.
+    mutable std::mutex control_;
+    mutable std::condition_variable changed_;
+    mutable bool wanted_ = false;  // something is to be heard
+    bool ready_ = false;           // driver found, synth made
+    bool quit_ = false;
+    SDL_AudioDeviceID device_ = 0;  // open (and running) or 0
     bool sdlStarted_ = false;
     QString driver_;
+
+    mutable std::mutex mutex_;
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
+    bool synthReady_ = false;
+    std::function<void(fluid_synth_t*)> onSynthReady_;
     fluid_player_t* player_ = nullptr;
     std::unique_ptr<Wav> wav_;
 };
 
 // The MIDI sequencer on the synth. One player per opened tune: a player that
 // has played to its end is not reliably restartable, and the restart rule
-// reopens the tune anyway.
+// reopens the tune anyway. Until the synth is made, an opened tune waits
+// here, stopped or asked to play, at its position 0; it gets its player, and
+// starts if asked to, as soon as the synth is there.
 class MidiSequencer final : public Sequencer {
 public:
-    explicit MidiSequencer(Output& out) : out_(out) {}
+    explicit MidiSequencer(Output& out) : out_(out) {
+        out_.OnSynthReady([this](fluid_synth_t* synth) {
+            if (!open_) return;
+            if (!synth || !MakePlayer(synth)) {
+                open_ = false;
+                return;
+            }
+            if (pendingPlay_) fluid_player_play(out_.Player());
+            pendingPlay_ = false;
+        });
+    }
 
     void SetFileName(const QString& path) override { fileName_ = path; }
     QString FileName() const override { return fileName_; }
@@ -189,81 +384,106 @@ public:
         Close();
         QFile file(fileName_);
         if (!file.open(QIODevice::ReadOnly)) return;
-        const QByteArray data = file.readAll();
+        QByteArray data = file.readAll();
         // Positions count in sixteenths of the file's own quarter note, so
         // only files timed in ticks per quarter (not SMPTE frames) open.
         if (data.size() < 14 || !data.startsWith("MThd")) return;
         const int division = (static_cast<unsigned char>(data[12]) << 8) |
                              static_cast<unsigned char>(data[13]);
         if (division == 0 || (division & 0x8000) != 0) return;
-        if (!out_.Synth()) return;
 
-        Output::Lock lock(out_);
-        fluid_player_t* player = new_fluid_player(out_.Synth());
-        if (!player) return;
-        if (fluid_player_add_mem(player, data.constData(), data.size()) != FLUID_OK) {
-            delete_fluid_player(player);
+        Output::Lock lock(out_.Mutex());
+        data_ = std::move(data);
+        division_ = division;
+        paused_ = false;
+        pendingPlay_ = false;
+        Moved(0);
+        if (!out_.SynthReady()) {
+            open_ = true;
             return;
         }
-        division_ = division;
-        fluid_player_set_tick_callback(player, &MidiSequencer::OnTick, this);
-        out_.SetPlayer(player);
-        paused_ = false;
-        Moved(0);
+        open_ = out_.Synth() && MakePlayer(out_.Synth());
     }
 
     void Play() override {
-        Output::Lock lock(out_);
-        fluid_player_t* player = out_.Player();
-        if (!player) return;
-        const int status = fluid_player_get_status(player);
-        // A player stopped by us resumes where it stopped; one that played
-        // to its end has nothing left to play.
-        if (status == FLUID_PLAYER_READY || (status == FLUID_PLAYER_DONE && paused_)) {
-            paused_ = false;
-            fluid_player_play(player);
+        {
+            Output::Lock lock(out_.Mutex());
+            fluid_player_t* player = out_.Player();
+            if (!player) {
+                if (open_) pendingPlay_ = true;
+            } else {
+                const int status = fluid_player_get_status(player);
+                // A player stopped by us resumes where it stopped; one that
+                // played to its end has nothing left to play.
+                if (status == FLUID_PLAYER_READY || (status == FLUID_PLAYER_DONE && paused_)) {
+                    paused_ = false;
+                    fluid_player_play(player);
+                }
+            }
         }
+        out_.Settle();
     }
 
     void Stop() override {
-        Output::Lock lock(out_);
-        fluid_player_t* player = out_.Player();
-        if (!player || fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) return;
-        fluid_player_stop(player);
-        paused_ = true;
-        fluid_synth_all_sounds_off(out_.Synth(), -1);  // silence at once, no release tails
+        {
+            Output::Lock lock(out_.Mutex());
+            pendingPlay_ = false;
+            fluid_player_t* player = out_.Player();
+            if (player && fluid_player_get_status(player) == FLUID_PLAYER_PLAYING) {
+                fluid_player_stop(player);
+                paused_ = true;
+                fluid_synth_all_sounds_off(out_.Synth(), -1);  // silence at once, no release tails
+            }
+        }
+        out_.Settle();
     }
 
     void Close() override {
-        Output::Lock lock(out_);
-        if (!out_.Player()) return;
-        out_.SetPlayer(nullptr);
-        fluid_synth_all_sounds_off(out_.Synth(), -1);
-        paused_ = false;
-        Moved(0);
+        {
+            Output::Lock lock(out_.Mutex());
+            if (!open_) return;
+            open_ = false;
+            pendingPlay_ = false;
+            paused_ = false;
+            data_.clear();
+            Moved(0);
+            if (out_.Player()) {
+                out_.SetPlayer(nullptr);
+                fluid_synth_all_sounds_off(out_.Synth(), -1);
+            }
+        }
+        out_.Settle();
     }
 
     int Mode() const override {
-        Output::Lock lock(out_);
-        fluid_player_t* player = out_.Player();
-        if (!player) return kModeNotOpen;
-        // The player itself reports its end only once the last notes have
-        // died away and some time after; the tune has ended once its clock
-        // has passed the last event.
-        if (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && !PastEnd(player))
-            return kModePlaying;
-        return kModeStopped;
+        int mode;
+        {
+            Output::Lock lock(out_.Mutex());
+            fluid_player_t* player = out_.Player();
+            if (!open_) {
+                mode = kModeNotOpen;
+            } else if (!player) {
+                mode = pendingPlay_ ? kModePlaying : kModeStopped;
+            } else {
+                const bool playing = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && !PastEnd(player);
+                mode = playing ? kModePlaying : kModeStopped;
+            }
+        }
+        // The status notification asks about once a second: a tune's last
+        // notes that have died away since the last command pause the output.
+        out_.Settle();
+        return mode;
     }
 
     long Position() const override {
-        Output::Lock lock(out_);
+        Output::Lock lock(out_.Mutex());
         fluid_player_t* player = out_.Player();
         if (!player) return 0;
         return PositionAt(player, fluid_player_get_current_tick(player));
     }
 
     bool WatchPosition(std::function<void()> notify) override {
-        Output::Lock lock(out_);
+        Output::Lock lock(out_.Mutex());
         notify_ = std::move(notify);
         return true;
     }
@@ -296,13 +516,25 @@ private:
         if (notify_) notify_();
     }
 
-    static bool PastEnd(fluid_player_t* player) {
-        const int total = fluid_player_get_total_ticks(player);
-        return total > 0 && fluid_player_get_current_tick(player) > total;
+    // With the lock held.
+    bool MakePlayer(fluid_synth_t* synth) {
+        fluid_player_t* player = new_fluid_player(synth);
+        if (!player) return false;
+        if (fluid_player_add_mem(player, data_.constData(), data_.size()) != FLUID_OK) {
+            delete_fluid_player(player);
+            return false;
+        }
+        fluid_player_set_tick_callback(player, &MidiSequencer::OnTick, this);
+        out_.SetPlayer(player);
+        return true;
     }
 
     Output& out_;
     QString fileName_;
+    // Guarded by the output's lock.
+    bool open_ = false;
+    bool pendingPlay_ = false;
+    QByteArray data_;
     int division_ = 1;
     bool paused_ = false;
     long lastPosition_ = 0;
@@ -310,34 +542,35 @@ private:
     std::function<void()> notify_;
 };
 
-// The WAV channel: one sound at a time, converted once to the output format.
+// The WAV channel: one sound at a time. Each file is read and converted to
+// the output format on its first use only; later plays start from memory.
 class WavChannel final : public SoundPlayer {
 public:
     explicit WavChannel(Output& out) : out_(out) {}
 
     ~WavChannel() override {
         std::unique_ptr<Output::Wav> old;
-        Output::Lock lock(out_);
+        Output::Lock lock(out_.Mutex());
         old = out_.SwapWav(nullptr);
     }
 
-    void PlayLooping(const QString& path) override { Start(Load(path), true); }
+    void PlayLooping(const QString& path) override { Start(Frames(path), true); }
 
     void PlayOnceAndWait(const QString& path) override {
-        std::unique_ptr<Output::Wav> wav = Load(path);
-        if (!wav || !out_.HasDevice()) {
+        std::shared_ptr<const std::vector<float>> frames = Frames(path);
+        if (!frames || !out_.HasDriver()) {
             Start(nullptr, false);
             return;
         }
-        const double seconds = static_cast<double>(wav->frames.size() / kChannels) / out_.Rate();
-        Start(std::move(wav), false);
+        const double seconds = static_cast<double>(frames->size() / kChannels) / out_.Rate();
+        Start(std::move(frames), false);
         // The callback hands the last frames to the device one buffer before
         // they are heard. The limit only guards against a stalled device.
         const Uint64 start = SDL_GetTicks64();
         const Uint64 limit = static_cast<Uint64>(seconds * 1000) + 1000;
         for (;;) {
             {
-                Output::Lock lock(out_);
+                Output::Lock lock(out_.Mutex());
                 const Output::Wav* w = out_.CurrentWav();
                 if (!w || w->ended) break;
             }
@@ -345,19 +578,36 @@ public:
             SDL_Delay(5);
         }
         SDL_Delay(static_cast<Uint32>(1000.0 * out_.BufferFrames() / out_.Rate()) + 1);
+        out_.Settle();
     }
 
 private:
-    void Start(std::unique_ptr<Output::Wav> wav, bool loop) {
-        if (wav) wav->loop = loop;
-        std::unique_ptr<Output::Wav> old;
-        Output::Lock lock(out_);
-        old = out_.SwapWav(std::move(wav));
+    void Start(std::shared_ptr<const std::vector<float>> frames, bool loop) {
+        std::unique_ptr<Output::Wav> wav;
+        if (frames) {
+            wav = std::make_unique<Output::Wav>();
+            wav->frames = std::move(frames);
+            wav->loop = loop;
+        }
+        {
+            Output::Lock lock(out_.Mutex());
+            wav = out_.SwapWav(std::move(wav));
+        }
+        wav.reset();
+        out_.Settle();
     }
 
     // A missing or unreadable file gives no sound (and still replaces the
-    // sound that played).
-    std::unique_ptr<Output::Wav> Load(const QString& path) const {
+    // sound that played); it is looked for again the next time.
+    std::shared_ptr<const std::vector<float>> Frames(const QString& path) {
+        const auto known = cache_.find(path);
+        if (known != cache_.end()) return known->second;
+        std::shared_ptr<const std::vector<float>> frames = Load(path);
+        if (frames) cache_.emplace(path, frames);
+        return frames;
+    }
+
+    std::shared_ptr<const std::vector<float>> Load(const QString& path) const {
         SDL_AudioSpec fileFormat{};
         Uint8* buf = nullptr;
         Uint32 len = 0;
@@ -377,13 +627,13 @@ private:
             if (SDL_ConvertAudio(&cvt) != 0) return nullptr;
             outLen = static_cast<std::size_t>(cvt.len_cvt);
         }
-        auto wav = std::make_unique<Output::Wav>();
-        wav->frames.resize(outLen / sizeof(float) / kChannels * kChannels);
-        std::memcpy(wav->frames.data(), bytes.data(), wav->frames.size() * sizeof(float));
-        return wav;
+        auto frames = std::make_shared<std::vector<float>>(outLen / sizeof(float) / kChannels * kChannels);
+        std::memcpy(frames->data(), bytes.data(), frames->size() * sizeof(float));
+        return frames;
     }
 
     Output& out_;
+    std::map<QString, std::shared_ptr<const std::vector<float>>> cache_;
 };
 
 class SdlAudioSystem final : public AudioSystem {
@@ -391,11 +641,15 @@ public:
     explicit SdlAudioSystem(const AudioConfig& config)
         : out_(config), sequencer_(out_), sound_(out_) {}
 
-    ~SdlAudioSystem() override { sequencer_.Close(); }
+    ~SdlAudioSystem() override {
+        out_.WaitReady();  // the synth is there, so nothing is left waiting for it
+        sequencer_.Close();
+    }
 
     Sequencer& Music() override { return sequencer_; }
     SoundPlayer& Sound() override { return sound_; }
     QString DriverName() const override { return out_.DriverName(); }
+    bool OutputRunning() const override { return out_.Running(); }
 
 private:
     Output out_;

@@ -13,8 +13,12 @@ inline const QString kSoundFontPath = QStringLiteral("/usr/share/sounds/sf2/TimG
 
 struct AudioConfig {
     QString soundFont = kSoundFontPath;
-    int sampleRate = 44100;
+    // Half the rendering of 44.1 kHz for the same tunes: the SoundFont's
+    // samples and the sound effects hold next to nothing above 11 kHz.
+    int sampleRate = 22050;
     int bufferFrames = 1024;
+    // The output is closed after this long with nothing to hear.
+    int closeAfterQuietMs = 1000;
 };
 
 class AudioSystem {
@@ -26,10 +30,16 @@ public:
     // (tunes and sounds then run in real time, unheard); empty when not even
     // that opened, and then nothing plays or advances.
     virtual QString DriverName() const = 0;
+    // Whether the output device is open: soon after something is to be heard
+    // (a playing tune, a note dying away, a sound effect), and until a quiet
+    // spell after that. Opening and closing never hold up the caller.
+    virtual bool OutputRunning() const = 0;
 };
 
 // Opens the output with the platform's driver, falling back to SDL's dummy
-// driver. A missing SoundFont leaves the music silent but still running.
+// driver, on a thread of its own: the call returns at once and the devices
+// take commands at once. A missing SoundFont leaves the music silent but
+// still running.
 std::unique_ptr<AudioSystem> CreateAudioSystem(const AudioConfig& config = {});
 
 }  // namespace polka

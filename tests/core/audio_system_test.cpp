@@ -15,7 +15,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace polka {
 namespace {
@@ -192,6 +197,57 @@ TEST_F(AudioSystemTest, OneShotSoundReturnsAfterItHasPlayed) {
     EXPECT_LT(t.elapsed(), 200);
 }
 
+TEST_F(AudioSystemTest, SoundsPlayFromMemoryAfterTheirFirstUse) {
+    const QString wav = Write("race2.wav", Wav(22050, 0.3));
+    audio->Sound().PlayLooping(wav);
+    ASSERT_TRUE(QFile::remove(wav));
+    QElapsedTimer t;
+    t.start();
+    audio->Sound().PlayOnceAndWait(wav);  // gone from the disk, still heard
+    EXPECT_GE(t.elapsed(), 250);
+}
+
+// The output device is open only while something is to be heard, and a
+// short quiet spell after; a tune or a sound opens it again.
+TEST_F(AudioSystemTest, OutputIsOpenOnlyWhileSomethingSounds) {
+    audio.reset();  // one output at a time
+    audio = CreateAudioSystem({.closeAfterQuietMs = 100});
+    const QString tune = Write("t.mid", Tune(96, 100000, 16));
+    const QString wav = Write("s.wav", Wav(22050, 0.2));
+    auto open = [&](bool expected) { return WaitFor([&] { return audio->OutputRunning() == expected; }, 2000); };
+    EXPECT_TRUE(open(false));
+    const struct {
+        const char* step;
+        std::function<void()> command;
+        bool open;
+    } steps[] = {
+        {"tune opened with music off", [&] { seq().SetFileName(tune); seq().Open(); }, false},
+        {"tune played", [&] { seq().Play(); }, true},
+        {"tune stopped", [&] { seq().Stop(); }, false},
+        {"looping sound", [&] { audio->Sound().PlayLooping(wav); }, true},
+        {"missing sound replaces it", [&] { audio->Sound().PlayLooping(dir.path() + "/none.wav"); }, false},
+        {"tune resumed", [&] { seq().Play(); }, true},
+        {"tune closed", [&] { seq().Close(); }, false},
+        {"sound played to its end", [&] { audio->Sound().PlayOnceAndWait(wav); }, false},
+        {"tune reopened and played", [&] { seq().Open(); seq().Play(); }, true},
+    };
+    for (const auto& s : steps) {
+        s.command();
+        EXPECT_TRUE(open(s.open)) << s.step;
+    }
+    // A tune that reaches its end, once its last notes have died away.
+    const long before = seq().Position();
+    EXPECT_TRUE(WaitFor([&] { return seq().Mode() == Sequencer::kModeStopped && !audio->OutputRunning(); }, 5000));
+    EXPECT_GT(seq().Position(), before);
+    EXPECT_EQ(seq().Position(), 64);
+
+    // The same tune again: reopened, it plays from its beginning.
+    seq().Close();
+    seq().Open();
+    seq().Play();
+    EXPECT_TRUE(WaitFor([&] { return seq().Position() > 2; }, 2000));
+}
+
 TEST_F(AudioSystemTest, MusicAndSoundShareTheOutput) {
     seq().SetFileName(Write("t.mid", Tune(96, 100000, 16)));
     seq().Open();
@@ -205,8 +261,87 @@ TEST(AudioSystemFallback, UnusableDriverFallsBackToTheDummyOne) {
     const QByteArray saved = qgetenv("SDL_AUDIODRIVER");
     qputenv("SDL_AUDIODRIVER", "no-such-driver");
     auto audio = CreateAudioSystem();
+    const QString driver = audio->DriverName();  // the output is open after this
     qputenv("SDL_AUDIODRIVER", saved);
-    EXPECT_EQ(audio->DriverName(), "dummy");
+    EXPECT_EQ(driver, "dummy");
+}
+
+// The output and the synth are made on a thread of their own. Commands given
+// before the synth is there wait for it: a tune asked to play starts when it
+// comes, one stopped or closed does not. The SoundFont is a named pipe, so
+// the synth comes only when the test lets it.
+TEST(AudioSystemStart, CommandsBeforeTheSynthIsMadeTakeEffectWhenItComes) {
+    const struct {
+        const char* commands;
+        int modeBefore;
+        bool plays;
+    } cases[] = {
+        {"OP", Sequencer::kModePlaying, true},
+        {"O", Sequencer::kModeStopped, false},
+        {"OPS", Sequencer::kModeStopped, false},
+        {"OPSP", Sequencer::kModePlaying, true},
+        {"OPC", Sequencer::kModeNotOpen, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commands);
+        QTemporaryDir dir;
+        const QString font = dir.path() + "/font.sf2";
+        ASSERT_EQ(mkfifo(QFile::encodeName(font).constData(), 0600), 0);
+        QFile f(dir.path() + "/t.mid");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Tune(96, 100000, 16));
+        f.close();
+
+        auto audio = CreateAudioSystem({.soundFont = font, .closeAfterQuietMs = 100});
+        Sequencer& seq = audio->Music();
+        seq.SetFileName(f.fileName());
+        for (const char* k = c.commands; *k; ++k) {
+            if (*k == 'O') seq.Open();
+            if (*k == 'P') seq.Play();
+            if (*k == 'S') seq.Stop();
+            if (*k == 'C') seq.Close();
+        }
+        EXPECT_EQ(seq.Mode(), c.modeBefore);
+        EXPECT_EQ(seq.Position(), 0);
+        EXPECT_FALSE(audio->OutputRunning());
+
+        // Every reader of the pipe finds it empty, and the synth is made
+        // without instruments.
+        std::atomic<bool> made{false};
+        std::thread writer([&] {
+            while (!made) {
+                const int fd = open(QFile::encodeName(font).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) close(fd);
+                QThread::msleep(1);
+            }
+        });
+        EXPECT_EQ(audio->DriverName(), "dummy");
+        made = true;
+        writer.join();
+
+        EXPECT_TRUE(WaitFor([&] { return audio->OutputRunning() == c.plays; }, 2000));
+        if (c.plays) {
+            EXPECT_TRUE(WaitFor([&] { return seq.Position() >= 2; }, 2000));
+        } else {
+            QThread::msleep(100);
+            EXPECT_EQ(seq.Position(), 0);
+            EXPECT_EQ(seq.Mode(), c.modeBefore);
+        }
+    }
+}
+
+// Looking for a sound card on a machine without one says nothing on stderr
+// before the dummy driver takes over.
+TEST(AudioSystemStart, NoSoundCardIsFoundQuietly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            unsetenv("SDL_AUDIODRIVER");
+            auto audio = CreateAudioSystem();
+            std::fprintf(stderr, "driver %s\n", audio->DriverName().toUtf8().constData());
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), ::testing::Not(::testing::HasSubstr("ALSA")));
 }
 
 TEST(AudioSystemFallback, MissingSoundFontStillRunsTheTune) {
