@@ -158,6 +158,19 @@ bool CanOpenForReading(const QString& path) {
     return true;
 }
 
+std::optional<QByteArray> ReadRegularFile(const QString& path) {
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
 namespace {
 
 bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }

@@ -55,6 +55,10 @@ private:
 // True when the file can be opened for reading, by the reader's rule.
 bool CanOpenForReading(const QString& path);
 
+// The whole of a file by the reader's rule (a regular file, never waiting on
+// open); nothing when it cannot be opened or read. For the tunes and sounds.
+std::optional<QByteArray> ReadRegularFile(const QString& path);
+
 // The first field of a line as delimited text is read: blanks and tabs at its
 // start are skipped; it ends at a comma or the end of the line; a field that
 // starts with a double quote is the text up to the next double quote.

@@ -1,5 +1,7 @@
 #include "core/audio/AudioSystem.h"
 
+#include "core/TextFile.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fluidsynth.h>
@@ -382,9 +384,10 @@ public:
 
     void Open() override {
         Close();
-        QFile file(fileName_);
-        if (!file.open(QIODevice::ReadOnly)) return;
-        QByteArray data = file.readAll();
+        // A tune that is not a regular file (a named pipe) is not waited for.
+        std::optional<QByteArray> read = ReadRegularFile(fileName_);
+        if (!read) return;
+        QByteArray data = std::move(*read);
         // Positions count in sixteenths of the file's own quarter note, so
         // only files timed in ticks per quarter (not SMPTE frames) open.
         if (data.size() < 14 || !data.startsWith("MThd")) return;
@@ -611,7 +614,11 @@ private:
         SDL_AudioSpec fileFormat{};
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &fileFormat, &buf, &len)) return nullptr;
+        const std::optional<QByteArray> file = ReadRegularFile(path);  // never waits on a named pipe
+        if (!file) return nullptr;
+        if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file->constData(), static_cast<int>(file->size())), 1, &fileFormat,
+                            &buf, &len))
+            return nullptr;
         std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buf, &SDL_FreeWAV);
 
         SDL_AudioCVT cvt;

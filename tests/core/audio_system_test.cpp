@@ -3,6 +3,7 @@
 
 #include "core/audio/AudioSystem.h"
 
+#include "core/testing/Files.h"
 #include "core/testing/MidiFixture.h"
 
 #include <QByteArray>
@@ -100,6 +101,13 @@ TEST_F(AudioSystemTest, FilesThatCannotBePlayedLeaveTheSequencerNotOpen) {
     seq().Open();
     EXPECT_EQ(seq().Mode(), Sequencer::kModeNotOpen);
     EXPECT_EQ(seq().FileName(), dir.path() + "/missing.mid");
+
+    // A named pipe in place of a tune is never waited for.
+    const QString fifo = dir.path() + "/mode0.mid";
+    testing::MakeFifo(fifo);
+    seq().SetFileName(fifo);
+    EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(fifo, [&] { seq().Open(); }));
+    EXPECT_EQ(seq().Mode(), Sequencer::kModeNotOpen);
 }
 
 TEST_F(AudioSystemTest, PlaysInSixteenthsStopsAtOnceResumesAndCloses) {
@@ -195,6 +203,14 @@ TEST_F(AudioSystemTest, OneShotSoundReturnsAfterItHasPlayed) {
     audio->Sound().PlayLooping(dir.path() + "/missing.wav");
     audio->Sound().PlayLooping(wav);
     EXPECT_LT(t.elapsed(), 200);
+
+    // Nor does a named pipe in place of a sound hold the game up.
+    const QString fifo = dir.path() + "/race1.wav";
+    testing::MakeFifo(fifo);
+    EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(fifo, [&] {
+        audio->Sound().PlayLooping(fifo);
+        audio->Sound().PlayOnceAndWait(fifo);
+    }));
 }
 
 TEST_F(AudioSystemTest, SoundsPlayFromMemoryAfterTheirFirstUse) {
