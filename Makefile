@@ -7,7 +7,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 	qt6-base-dev qt6-base-dev-tools libgl-dev \
 	libfluidsynth-dev libsdl2-dev timgm6mb-soundfont fonts-ipafont-gothic \
 	libgtest-dev libgmock-dev libbenchmark-dev \
-	abcmidi sox fluidsynth clang libclang-rt-14-dev xvfb xauth
+	abcmidi sox fluidsynth clang libclang-rt-14-dev xvfb xauth x11-utils xdotool
 
 BUILD      ?= build
 JOBS       ?= $(shell nproc)
