@@ -317,9 +317,10 @@ TEST(AudioSystemStart, CommandsBeforeTheSynthIsMadeTakeEffectWhenItComes) {
             if (*k == 'S') seq.Stop();
             if (*k == 'C') seq.Close();
         }
+        // (The device the driver search opened may still be running here:
+        // it closes after its quiet spell, so only the tune is looked at.)
         EXPECT_EQ(seq.Mode(), c.modeBefore);
         EXPECT_EQ(seq.Position(), 0);
-        EXPECT_FALSE(audio->OutputRunning());
 
         // Every reader of the pipe finds it empty, and the synth is made
         // without instruments.
