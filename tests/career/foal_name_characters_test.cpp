@@ -32,6 +32,15 @@ const NameCase kNames[] = {
     {QString::fromUtf8("ab\xF0\x9F\x90\xAD"), false},  // outside the basic plane
 };
 
+// A career at its naming: the foal is made, its name is all that is missing.
+void PrepareForNaming(Game& game) {
+    FillSireTables(game.sires);
+    game.core.bytMODE = kModeTraining;
+    game.mouse.bytMONTH = 6;
+    game.mouse.intCONDITION = 50;
+    game.mouse.strKETO = QString(45, u'0');
+}
+
 TEST(FoalNameCharacters, OnlyNamesTheSaveFilesCanHoldAreTaken) {
     for (const NameCase& c : kNames) {
         EXPECT_EQ(IsValidFoalName(c.text), c.accepted) << c.text.toStdString();
@@ -42,11 +51,7 @@ TEST(FoalNameCharacters, ATakenNameComesBackFromTheSaveARefusedOneLeavesTheOldSa
     for (const NameCase& c : kNames) {
         GameHarness h;
         Game& game = *h.game;
-        FillSireTables(game.sires);
-        game.core.bytMODE = kModeTraining;
-        game.mouse.bytMONTH = 6;
-        game.mouse.intCONDITION = 50;
-        game.mouse.strKETO = QString(45, u'0');
+        PrepareForNaming(game);
         const QByteArray old = "an earlier career\r\n";
         {
             QFile file(h.Path(kPromoFile));
@@ -77,11 +82,7 @@ TEST(FoalNameCharacters, ATakenNameComesBackFromTheSaveARefusedOneLeavesTheOldSa
 TEST(FoalNameCharacters, InputMethodCharactersAreStoredInTheirCp932Form) {
     GameHarness h;
     Game& game = *h.game;
-    FillSireTables(game.sires);
-    game.core.bytMODE = kModeTraining;
-    game.mouse.bytMONTH = 6;
-    game.mouse.intCONDITION = 50;
-    game.mouse.strKETO = QString(45, u'0');
+    PrepareForNaming(game);
 
     ASSERT_TRUE(SubmitFoalName(game, QStringLiteral("ポチ〜−—‖¢£¬")));
     const QString form = QStringLiteral("ポチ～－―∥￠￡￢");

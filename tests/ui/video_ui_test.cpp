@@ -63,6 +63,27 @@ Board ReadBoard(ResultBoard& board) {
     return b;
 }
 
+// Runs the replay on show and checks it step for step and on its board
+// against the live race; the board it ends on.
+ResultBoard* ExpectReplayedAsLive(RacingModesUi& h, const std::vector<testing::ShownStep>& live, const Board& liveBoard) {
+    const auto replayed = h.RunRace();
+    EXPECT_EQ(replayed.size(), live.size() + 1) << "one event more reads the end marker";
+    for (std::size_t s = 0; s < std::min(live.size(), replayed.size()); ++s)
+        if (replayed[s] != live[s]) {
+            ADD_FAILURE() << "step " << s + 1;
+            break;
+        }
+    ResultBoard* board = h.Find<ResultBoard>();
+    EXPECT_NE(board, nullptr);
+    if (!board) return nullptr;
+    const Board replayBoard = ReadBoard(*board);
+    EXPECT_EQ(replayBoard.names, liveBoard.names);
+    EXPECT_EQ(replayBoard.backs, liveBoard.backs);
+    EXPECT_EQ(replayBoard.time, liveBoard.time);
+    EXPECT_EQ(replayBoard.agari, liveBoard.agari);
+    return board;
+}
+
 TEST(VideoUi, ARecordedRaceIsListedPreviewedAndReplayedToItsBoard) {
     RacingModesUi h;
     SetUpPrivateRace(h, 7);
@@ -133,17 +154,8 @@ TEST(VideoUi, ARecordedRaceIsListedPreviewedAndReplayedToItsBoard) {
     EXPECT_TRUE(h.Grab("video_replay_start.png"));
     race->comSTART().click();
     EXPECT_EQ(h.game->race.bytVTRREC, 0);
-    const auto replayed = h.RunRace();
-    ASSERT_EQ(replayed.size(), live.size() + 1) << "one event more reads the end marker";
-    for (std::size_t s = 0; s < live.size(); ++s) ASSERT_EQ(replayed[s], live[s]) << "step " << s + 1;
-
-    board = h.Find<ResultBoard>();
+    board = ExpectReplayedAsLive(h, live, liveBoard);
     ASSERT_NE(board, nullptr);
-    const Board replayBoard = ReadBoard(*board);
-    EXPECT_EQ(replayBoard.names, liveBoard.names);
-    EXPECT_EQ(replayBoard.backs, liveBoard.backs);
-    EXPECT_EQ(replayBoard.time, liveBoard.time);
-    EXPECT_EQ(replayBoard.agari, liveBoard.agari);
     EXPECT_EQ(h.sound.log.last(), "once stop.wav");
     EXPECT_TRUE(h.Grab("video_replay_board.png"));
     board->comOK().click();
@@ -193,16 +205,7 @@ TEST(VideoUi, AnEntryNamedWithACommaIsRecordedAndReplayedToTheSameBoard) {
     EXPECT_EQ(card->lblNAME(0).text(), name);
     EXPECT_EQ(card->lblRUN(0).text(), u"先行"_s);
     h.Find<RaceWindow>()->comSTART().click();
-    const auto replayed = h.RunRace();
-    ASSERT_EQ(replayed.size(), live.size() + 1);
-    for (std::size_t s = 0; s < live.size(); ++s) ASSERT_EQ(replayed[s], live[s]) << "step " << s + 1;
-    board = h.Find<ResultBoard>();
-    ASSERT_NE(board, nullptr);
-    const Board replayBoard = ReadBoard(*board);
-    EXPECT_EQ(replayBoard.names, liveBoard.names);
-    EXPECT_EQ(replayBoard.backs, liveBoard.backs);
-    EXPECT_EQ(replayBoard.time, liveBoard.time);
-    EXPECT_EQ(replayBoard.agari, liveBoard.agari);
+    EXPECT_NE(ExpectReplayedAsLive(h, live, liveBoard), nullptr);
     EXPECT_TRUE(h.messages.stops.isEmpty());
 }
 
