@@ -37,14 +37,16 @@
 namespace polka {
 namespace {
 
+// The application lives until the process ends: deleted among the static
+// objects at exit it would outlive Qt's own and crash the run on its way out.
 void EnsureApplication() {
-    static std::unique_ptr<QApplication> app;
+    static QApplication* app = nullptr;
     if (app) return;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "polka_bench";
     static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
+    app = new QApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     InstallCaptionFont();
 }
