@@ -85,6 +85,20 @@ private:
     bool dropped_ = false;
 };
 
+// A file's CR LF lines without their endings, and joined back again.
+inline QList<QByteArray> SplitLines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();
+    for (auto& l : lines) l.chop(1);
+    return lines;
+}
+
+inline QByteArray JoinLines(const QList<QByteArray>& lines) {
+    QByteArray out;
+    for (const auto& l : lines) out += l + "\r\n";
+    return out;
+}
+
 inline void MakeFifo(const QString& path) {
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
 }

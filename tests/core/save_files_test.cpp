@@ -19,24 +19,14 @@ using testing::GameHarness;
 const QString kKeto = u"007045226000100012003150200031064099120005088"_s;
 const QString kName = u"チュウ　ムサシ"_s;
 
+using testing::JoinLines;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
 QByteArray Fixture(const char* name) { return testing::TestData("core", name); }
 
 // The fixture's lines, to be damaged one letter at a time.
-QList<QByteArray> FixtureLines(const char* name) {
-    QList<QByteArray> lines = Fixture(name).split('\n');
-    lines.removeLast();
-    for (auto& l : lines) l.chop(1);
-    return lines;
-}
-
-QByteArray JoinLines(const QList<QByteArray>& lines) {
-    QByteArray out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-}
+QList<QByteArray> FixtureLines(const char* name) { return testing::SplitLines(Fixture(name)); }
 
 // The new foal of the fixture files, named and at the start of its career.
 void SetNewFoal(MouseRecord& m) {

@@ -7,6 +7,7 @@
 #include "core/Mode.h"
 #include "racing/Race.h"
 #include "racing/Video.h"
+#include "tests/racing/ReplayEnd.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ struct ReadFrame {
 };
 
 // The race step's replay hooks over the open video, keeping what was read.
-struct Replay final : RaceHooks {
+struct Replay final : testing::ReplayEnd {
     int ReadReplayMarker(Game& game) override {
         const int marker = NextReplayMarker(game);
         if (marker != -1) frames.emplace_back();
@@ -34,17 +35,7 @@ struct Replay final : RaceHooks {
         frames.back().values[c] = {r.intRUNX, r.intRUNY, r.bytRUNDIR, r.bytRUNFRAME, r.bytRUNACT};
         return true;
     }
-    void EndReplay(Game& game) override {
-        ended = true;
-        result = ReadVideoResult(game);
-        if (result) return;
-        failed = true;
-        FailReplay(game);
-    }
     std::vector<ReadFrame> frames;
-    std::optional<VideoResult> result;
-    bool ended = false;
-    bool failed = false;
 };
 
 struct Outcome {

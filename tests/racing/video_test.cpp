@@ -4,6 +4,7 @@
 
 #include "core/testing/Files.h"
 #include "RaceFixture.h"
+#include "ReplayEnd.h"
 #include "core/Mode.h"
 #include "racing/RaceCardText.h"
 #include "racing/Video.h"
@@ -23,23 +24,13 @@ using namespace Qt::Literals::StringLiterals;
 using testing::GameHarness;
 using testing::StreamRnd;
 
+using testing::JoinLines;
 using testing::ReadBytes;
+using testing::SplitLines;
 using testing::WriteBytes;
 
 QByteArray Fixture(const char* name) { return testing::TestData("racing", name); }
 
-QList<QByteArray> Lines(const QByteArray& bytes) {
-    QList<QByteArray> lines = bytes.split('\n');
-    lines.removeLast();
-    for (auto& l : lines) l.chop(1);
-    return lines;
-}
-
-QByteArray JoinLines(const QList<QByteArray>& lines) {
-    QByteArray out;
-    for (const auto& l : lines) out += l + "\r\n";
-    return out;
-}
 
 // The lines joined again with line n replaced.
 QByteArray WithLine(QList<QByteArray> lines, int n, const QByteArray& line) {
@@ -99,7 +90,7 @@ struct RecordHooks final : RaceHooks {
 };
 
 // A replay: the step's fields come from the open video; what a step draws is kept.
-struct ReplayHooks final : RaceHooks {
+struct ReplayHooks final : testing::ReplayEnd {
     void DrawFrame(Game& game) override { frames.push_back(Snapshot(game)); }
     int ReadReplayMarker(Game& game) override { return NextReplayMarker(game); }
     bool ReadReplayFrame(Game& game, int c) override {
@@ -107,17 +98,7 @@ struct ReplayHooks final : RaceHooks {
         failed = true;
         return false;
     }
-    void EndReplay(Game& game) override {
-        ended = true;
-        result = ReadVideoResult(game);
-        if (result) return;
-        failed = true;
-        FailReplay(game);
-    }
     std::vector<Frame> frames;
-    std::optional<VideoResult> result;
-    bool ended = false;
-    bool failed = false;
 };
 
 // Runs a set-up replay to its end or its failure; the steps run.
@@ -204,7 +185,7 @@ TEST(VideoFile, TheSmallVideoReadsBackAsRecorded) {
 TEST(VideoFile, TimesAndNamesAreShownExactlyAsStored) {
     GameHarness h;
     Game& game = *h.game;
-    auto lines = Lines(Fixture("video_small.vtr"));
+    auto lines = SplitLines(Fixture("video_small.vtr"));
     lines.last() = "1.10,2.00, 0, 1, 2, 3, 4, 5, 6, 7";
     lines[2] = "0070, x,  ,, ,\xA4,  ,  3";  // leading zeros, blanks, a half-width katakana mark
     lines[3] = "\"Q,\"x\",a,b,c,d,e, 2";       // nothing is quoted
@@ -280,7 +261,7 @@ TEST(VideoTitle, AnOlderVideoStaysUntilTheRaceEndsAndOtherThingsAreRefused) {
     EXPECT_EQ(ReadBytes(h.Path("Vtr/old.vtr")), "older video\r\n");
     EXPECT_EQ(QDir(h.Path("Vtr")).entryList(QDir::Files | QDir::Hidden), QStringList{"old.vtr"});
     ASSERT_TRUE(WriteVideo(game, u"0.00"_s, u"0.00"_s, title));
-    EXPECT_EQ(Lines(ReadBytes(h.Path("Vtr/old.vtr"))).size(), 11);
+    EXPECT_EQ(SplitLines(ReadBytes(h.Path("Vtr/old.vtr"))).size(), 11);
 
     // A folder, or a link that would lead the video elsewhere, is no title.
     QDir(h.Path("Vtr")).mkdir("dir.vtr");
@@ -320,7 +301,7 @@ TEST(VideoRecording, KeepsTheFirst989StepsOfALongerRace) {
     }
     EXPECT_EQ(game.racing.video.intVTRLINE, 998);
     ASSERT_TRUE(WriteVideo(game, u"20.00"_s, u"1.00"_s, title));
-    const auto lines = Lines(ReadBytes(h.Path("Vtr/long.vtr")));
+    const auto lines = SplitLines(ReadBytes(h.Path("Vtr/long.vtr")));
     ASSERT_EQ(lines.size(), 1000);
     EXPECT_TRUE(lines[997].startsWith("0, 989,")) << lines[997].toStdString();
     EXPECT_EQ(lines[998], "-1");
@@ -368,7 +349,7 @@ TEST(VideoRecording, ALinkPutAtTheTitleDuringTheRaceIsReplacedNotWrittenThrough)
     EXPECT_TRUE(WriteVideo(game, u"0.01"_s, u"0.00"_s, title));
     EXPECT_EQ(ReadBytes(target), "not a video\r\n");
     EXPECT_FALSE(QFileInfo(h.Path("Vtr/race.vtr")).isSymLink());
-    EXPECT_EQ(Lines(ReadBytes(h.Path("Vtr/race.vtr"))).size(), 12);
+    EXPECT_EQ(SplitLines(ReadBytes(h.Path("Vtr/race.vtr"))).size(), 12);
     EXPECT_TRUE(h.messages.texts.isEmpty());
 }
 
@@ -409,7 +390,7 @@ TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
         ASSERT_TRUE(WriteVideo(game, RaceTimeText(f.intTIME), RaceTimeText(f.intAGARI), title));
         const int steps = static_cast<int>(recorder.frames.size());
         const QString path = live.Path(u"Vtr/プライベートレース.vtr"_s);
-        const auto lines = Lines(ReadBytes(path));
+        const auto lines = SplitLines(ReadBytes(path));
         ASSERT_EQ(lines.size(), steps + 11) << "seed " << c.seed;
 
         GameHarness h;
@@ -447,7 +428,7 @@ TEST(VideoRace, AReplayRunsTheRecordedRaceStepForStep) {
 // ---- Damaged videos ----
 
 TEST(VideoDamage, ThePreviewNeedsTheHeadersFieldsOnly) {
-    const QList<QByteArray> good = Lines(Fixture("video_small.vtr"));
+    const QList<QByteArray> good = SplitLines(Fixture("video_small.vtr"));
     const auto header = [&](int fieldsCut) {
         // The header's 67 fields with the last ones cut away.
         QByteArray all = JoinLines(good.mid(0, 9));
@@ -492,7 +473,7 @@ TEST(VideoDamage, ANamedPipeOrALinkToOneIsNoVideoAndNeverHangs) {
 }
 
 TEST(VideoDamage, ABadHeaderEndsTheModeAtSetUp) {
-    const QList<QByteArray> good = Lines(Fixture("video_small.vtr"));
+    const QList<QByteArray> good = SplitLines(Fixture("video_small.vtr"));
     const auto withLine = [&](int n, const QByteArray& line) { return WithLine(good, n, line); };
     struct Case {
         const char* what;
@@ -529,7 +510,7 @@ TEST(VideoDamage, ABadHeaderEndsTheModeAtSetUp) {
 // A broken frame or result ends the replay in order: the message, the mode
 // ended, the file closed, and no field of the runners taken from the break.
 TEST(VideoDamage, ABrokenFrameOrResultEndsTheReplay) {
-    const QList<QByteArray> good = Lines(Fixture("video_small.vtr"));
+    const QList<QByteArray> good = SplitLines(Fixture("video_small.vtr"));
     const auto withLine = [&](int n, const QByteArray& line) { return WithLine(good, n, line); };
     struct Case {
         const char* what;
