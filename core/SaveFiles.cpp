@@ -8,6 +8,7 @@
 #include "racing/Video.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace polka {
 namespace {
@@ -160,7 +161,10 @@ bool LoadPromoFile(Game& game) {
 
 bool PromoFileExists(const Game& game) { return CanOpenForReading(game.PathOf(kPromoFile)); }
 
-void DeletePromoFile(const Game& game) { QFile::remove(game.PathOf(kPromoFile)); }
+void DeletePromoFile(const Game& game) {
+    // Saved through a link, the save is removed there, and the link stays for the next career.
+    RemoveTextFile(game.PathOf(kPromoFile), AtLink::kFollow);
+}
 
 bool SaveFirmFile(const Game& game) {
     const HomeDam& home = game.home;
@@ -250,13 +254,14 @@ QString GateEntryBadMessage(const QString& path) {
 }
 
 void RemoveLeftoverSaveTemps(const Game& game) {
-    // The three files are written under these exact names; entry files and
-    // videos under any case of their endings.
-    RemoveLeftoverTempFiles(game.core.strPATH, {kPromoFile, kFirmFile, kSettingsFile}, Qt::CaseSensitive);
-    RemoveLeftoverTempFiles(PathNoCase(game.core.strPATH, kPrivateFolder), {QStringLiteral("*.prv")},
-                            Qt::CaseInsensitive);
-    RemoveLeftoverTempFiles(PathNoCase(game.core.strPATH, kVideoFolder), {u'*' + kVideoSuffix},
-                            Qt::CaseInsensitive);
+    const QString& folder = game.core.strPATH;
+    RemoveLeftoverTempFiles(folder);
+    RemoveLeftoverTempFiles(PathNoCase(folder, kPrivateFolder));
+    RemoveLeftoverTempFiles(PathNoCase(folder, kVideoFolder));
+    // The three files of the program folder are written where their links lead.
+    for (const QString& name : {kPromoFile, kFirmFile, kSettingsFile}) {
+        RemoveLeftoverTempFiles(QFileInfo(FollowLinks(game.PathOf(name))).absolutePath());
+    }
 }
 
 }  // namespace polka

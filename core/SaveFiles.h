@@ -33,6 +33,7 @@ bool LoadPromoFile(Game& game);
 bool PromoFileExists(const Game& game);
 
 // Deletes the training save at the end of a career; a missing file is fine.
+// A link of its name stays, and the save it leads to goes.
 void DeletePromoFile(const Game& game);
 
 // Writes the home-bred dams from slot 0 up to the first free slot. False when
@@ -69,8 +70,9 @@ bool ReadEntryForGate(Game& game, const QString& path);
 QString GateEntryBadMessage(const QString& path);
 
 // At start-up: removes the temporary files that writes stopped half-way (the
-// game killed during a save) left beside "Promo.Dat", "Firm.Dat" and
-// "Pum.Dat" and in "Private" and "Vtr". Nothing else is touched.
+// game killed during a save) left in the program folder, in "Private" and
+// "Vtr", and where links named "Promo.Dat", "Firm.Dat" or "Pum.Dat" lead.
+// Only files of the game's own temporary shape are touched.
 void RemoveLeftoverSaveTemps(const Game& game);
 
 }  // namespace polka

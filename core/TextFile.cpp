@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,24 +16,71 @@ namespace polka {
 
 namespace {
 
-constexpr int kTempLetters = 6;
+// The game's temporary files are named ".polkarina-" + eight letters or digits
+// + ".tmp": a shape no player gives a file of theirs, so that start-up can
+// remove what a stopped save left without touching a player's backups, and
+// of one length whatever the file it stands in for, so that a name that fits
+// the folder always has a temporary file that fits it too.
+const QString kTempPrefix = QStringLiteral(".polkarina-");
+const QString kTempSuffix = QStringLiteral(".tmp");
+constexpr int kTempRandomChars = 8;
 
-bool IsAsciiLetter(QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+bool IsTempChar(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
 
-// Makes a new file beside target named target + "." + six letters, the name
-// that start-up recognises as a leftover; its descriptor, or -1.
-int MakeTempFile(const QString& target, QByteArray& tempName) {
+bool IsTempFileName(const QString& name) {
+    if (name.size() != kTempPrefix.size() + kTempRandomChars + kTempSuffix.size()) return false;
+    if (!name.startsWith(kTempPrefix) || !name.endsWith(kTempSuffix)) return false;
+    const auto first = name.begin() + kTempPrefix.size();
+    return std::all_of(first, first + kTempRandomChars, IsTempChar);
+}
+
+QString FolderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QStringLiteral(".") : path.left(qMax<qsizetype>(slash, 1));
+}
+
+// Makes a new temporary file in folder, readable by its owner alone until it
+// is complete; its descriptor, or -1.
+int MakeTempFile(const QString& folder, QByteArray& tempName) {
+    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = target + u'.';
-        for (int i = 0; i < kTempLetters; ++i) {
-            const int v = int(QRandomGenerator::global()->bounded(52));
-            name += QChar(v < 26 ? u'A' + v : u'a' + (v - 26));
+        QString name = folder + u'/' + kTempPrefix;
+        for (int i = 0; i < kTempRandomChars; ++i) {
+            name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
         }
-        tempName = QFile::encodeName(name);
-        const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        tempName = QFile::encodeName(name + kTempSuffix);
+        const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
+}
+
+// The mode a new file gets from the process's umask, as a plain open would give it.
+mode_t NewFileMode() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        // A file of /proc tells no size, so it is read to its end at once.
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:")) continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok) return 0666 & ~mode_t(mask);
+        }
+    }
+    return 0644;
+}
+
+// After a rename the folder itself has to reach the disk, or a power cut can
+// bring the old name back. A folder that cannot be opened or synced here (some
+// file systems refuse) is left to the system.
+bool SyncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    ::close(fd);
+    return synced;
 }
 
 // A write can stop short (a file-size limit) or fail (a full disk): every
@@ -50,14 +96,6 @@ bool WriteAll(int fd, const QByteArray& bytes) {
         left -= n;
     }
     return true;
-}
-
-// The file at the end of a chain of links; the path itself for a chain that
-// never ends.
-QString FollowLinks(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
 }
 
 // A regular file opened for reading, links followed; -1 for anything else.
@@ -76,6 +114,12 @@ int OpenRegularFile(const QString& path) {
 
 }  // namespace
 
+QString FollowLinks(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
 bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink) {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -88,47 +132,50 @@ bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink)
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old;
     const bool replacing = ::lstat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    // A file the player made read-only is kept.
-    if (replacing && ::access(targetName.constData(), W_OK) != 0) return false;
+    // A file the player made read-only is kept. Its mode bits tell, since
+    // access() says yes to root whatever they are.
+    if (replacing && ((old.st_mode & 0222) == 0 || ::access(targetName.constData(), W_OK) != 0)) return false;
 
+    const QString folder = FolderOf(target);
     QByteArray tempName;
-    const int fd = MakeTempFile(target, tempName);
+    const int fd = MakeTempFile(folder, tempName);
     if (fd < 0) return false;
-    if (replacing) (void)::fchmod(fd, old.st_mode & 07777);
     bool ok = WriteAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL);
+    // Only the whole file is shown to others, and as the old one was; the
+    // folder's sync below takes the change of mode to the disk with the rename.
+    ok = ok && ::fchmod(fd, replacing ? old.st_mode & 07777 : NewFileMode()) == 0;
     ok = ::close(fd) == 0 && ok;
     // The rename replaces the name itself, a link too, never what a link leads to.
     ok = ok && ::rename(tempName.constData(), targetName.constData()) == 0;
-    if (!ok) ::unlink(tempName.constData());
-    return ok;
+    if (!ok) {
+        ::unlink(tempName.constData());
+        return false;
+    }
+    return SyncFolder(folder);
+}
+
+bool RemoveTextFile(const QString& path, AtLink atLink) {
+    const QString target = atLink == AtLink::kFollow ? FollowLinks(path) : path;
+    struct stat st;
+    const QByteArray name = QFile::encodeName(target);
+    if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return false;
+    return ::unlink(name.constData()) == 0;
 }
 
 bool CanMakeTempFileFor(const QString& path) {
     QByteArray tempName;
-    const int fd = MakeTempFile(path, tempName);
+    const int fd = MakeTempFile(FolderOf(path), tempName);
     if (fd < 0) return false;
     ::close(fd);
     ::unlink(tempName.constData());
     return true;
 }
 
-void RemoveLeftoverTempFiles(const QString& folder, const QStringList& patterns, Qt::CaseSensitivity cs) {
-    QList<QRegularExpression> names;
-    for (const QString& pattern : patterns) {
-        names << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                    cs == Qt::CaseInsensitive ? QRegularExpression::CaseInsensitiveOption
-                                                              : QRegularExpression::NoPatternOption);
-    }
+void RemoveLeftoverTempFiles(const QString& folder) {
     const QDir dir(folder);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::NoSymLinks)) {
-        const qsizetype dot = entry.size() - kTempLetters - 1;
-        if (dot < 1 || entry[dot] != u'.') continue;
-        if (!std::all_of(entry.begin() + dot + 1, entry.end(), IsAsciiLetter)) continue;
-        const QString target = entry.left(dot);
-        if (std::any_of(names.begin(), names.end(),
-                        [&](const QRegularExpression& name) { return name.match(target).hasMatch(); })) {
-            QFile::remove(dir.filePath(entry));
-        }
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (IsTempFileName(entry)) QFile::remove(dir.filePath(entry));
     }
 }
 

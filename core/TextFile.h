@@ -1,8 +1,9 @@
 #pragma once
 // Text files of the game: CP932, one item per line, lines ended by CR LF.
-// Writers go through a temporary file beside the file, "<name>.XXXXXX" (six
-// ASCII letters), renamed into place once every byte is on disk, so a save is
-// either complete or not there at all; readers accept CR LF and LF alike and
+// Writers go through a temporary file of the game's own shape in the file's
+// folder, ".polkarina-XXXXXXXX.tmp", readable by its owner alone and renamed
+// into place once every byte is on disk, so a save is either complete or not
+// there at all, even after a power cut; readers accept CR LF and LF alike and
 // read regular files only.
 
 #include <QFile>
@@ -19,20 +20,29 @@ enum class AtLink {
 };
 
 // Writes every line followed by CR LF. False when a line has a character that
-// CP932 cannot hold or the file could not be written whole (a full disk, a
-// folder without write access); an earlier file of that name is then left as
-// it was, and no temporary file stays behind.
+// CP932 cannot hold, the file is read-only, or it could not be written whole
+// (a full disk, a file-size limit, a folder without write access); an earlier
+// file of that name is then left as it was, and no temporary file stays
+// behind. The file keeps the mode of the file it replaces.
 bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink = AtLink::kReplace);
+
+// Removes the file a write of path with the same atLink would replace: with
+// kFollow the file a link leads to goes and the link stays. True when nothing
+// is left there; a folder is never removed.
+bool RemoveTextFile(const QString& path, AtLink atLink);
+
+// The file at the end of a chain of links, which a kFollow write replaces;
+// the path itself when it is no link or the chain never ends.
+QString FollowLinks(const QString& path);
 
 // True when a write of path could make its temporary file now; the file made
 // to find out is removed again and path itself is not touched.
 bool CanMakeTempFileFor(const QString& path);
 
 // Removes from folder the temporary files that writes left behind when the
-// game was stopped in the middle of one: regular files named as the writer
-// names them, for a file name that one of the wildcard patterns matches
-// ("Promo.Dat", "*.prv") with the given regard to case. Nothing else.
-void RemoveLeftoverTempFiles(const QString& folder, const QStringList& patterns, Qt::CaseSensitivity cs);
+// game was stopped in the middle of one: regular files of the game's own
+// temporary shape. Nothing else.
+void RemoveLeftoverTempFiles(const QString& folder);
 
 // Reads a text file line by line.
 class TextFileReader {

@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QIcon>
 
+#include <csignal>
+
 namespace polka {
 
 namespace {
@@ -38,6 +40,10 @@ App::~App() {
 }
 
 void App::StartProgram() {
+    // A write past the file-size limit then fails like one on a full disk,
+    // and the game says so instead of being killed mid-career.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // The devices first: the frame window is the parent of every message box.
     AudioConfig audioConfig;
     if (!options_.soundFont.isEmpty()) audioConfig.soundFont = options_.soundFont;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace polka {
 namespace {
 
@@ -293,19 +295,49 @@ TEST(SaveFiles, ANamedPipeReadsAsAMissingFileAndNeverHangs) {
     EXPECT_EQ(h.messages.texts, (QStringList{kMsgNoPromo, kMsgEntryBad, GateEntryBadMessage(h.Path("Private/pipe.prv"))}));
 }
 
-TEST(SaveFiles, LeftoversOfWritesStoppedHalfWayAreRemovedAtStartUp) {
+TEST(SaveFiles, LeftoversOfWritesStoppedHalfWayAreRemovedAtStartUpAndNothingElse) {
     GameHarness h;
-    struct Case { const char* name; bool removed; } cases[] = {
-        {"Promo.Dat.AbCdEf", true},        {"Firm.Dat.xYzabc", true},          {"Pum.Dat.QWERTY", true},
-        {"Private/ムサシ.Prv.abcdef", true}, {"Private/pochi.prv.ABCdef", true}, {"Vtr/race.vtr.kJhGfD", true},
-        {"Vtr/RACE.VTR.abcdef", true},
-        {"Promo.Dat", false},              {"Promo.Dat.backup1", false},       {"Promo.Dat.bak", false},
-        {"Private/ムサシ.Prv", false},      {"Private/notes.txt.abcdef", false}, {"Vtr/race.vtr", false},
-        {"Vtr/race.prv.abcdef", false},    {"Private/race.vtr.abcdef", false}, {"Other.Dat.abcdef", false},
+    QTemporaryDir elsewhere;  // where the player's links lead
+    ASSERT_TRUE(QFile::link(elsewhere.path() + "/Promo.Dat", h.Path("Promo.Dat")));
+    const QString leftover = u".polkarina-AbCd1234.tmp"_s;
+    struct Case { QString path; bool removed; } cases[] = {
+        {h.Path(leftover), true},
+        {h.Path("Private/" + leftover), true},
+        {h.Path("Vtr/" + leftover), true},
+        {elsewhere.path() + '/' + leftover, true},
+        // The player's own copies, read-only ones too, and any other file.
+        {h.Path("Promo.Dat.backup"), false},        {h.Path("Firm.Dat.Backup"), false},
+        {h.Path("Pum.Dat.before"), false},          {h.Path("Promo.Dat.weekly"), false},
+        {h.Path("Private/ムサシ.Prv.backup"), false}, {h.Path("Vtr/race.vtr.sunday"), false},
+        {h.Path("Vtr/Race.VTR.second"), false},     {h.Path("Promo.Dat.AbCdEf"), false},
+        {elsewhere.path() + "/Promo.Dat.backup", false},
+        {h.Path("Private/sub/" + leftover), false},  // only the folders the game writes to
     };
-    for (const auto& c : cases) WriteBytes(h.Path(QString::fromUtf8(c.name)), "x");
+    QDir().mkpath(h.Path("Private/sub"));
+    for (const auto& c : cases) WriteBytes(c.path, "x");
+    ASSERT_EQ(chmod(QFile::encodeName(h.Path("Promo.Dat.backup")).constData(), 0444), 0);
     RemoveLeftoverSaveTemps(*h.game);
-    for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(h.Path(QString::fromUtf8(c.name))), !c.removed) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(c.path), !c.removed) << c.path.toStdString();
+    EXPECT_TRUE(QFileInfo(h.Path("Promo.Dat")).isSymLink());
+}
+
+TEST(PromoFile, TheCareerEndRemovesTheSaveALinkLeadsToAndKeepsTheLink) {
+    GameHarness h;
+    Game& game = *h.game;
+    QTemporaryDir elsewhere;
+    const QString save = elsewhere.path() + "/mine.dat";
+    ASSERT_TRUE(QFile::link(save, h.Path("Promo.Dat")));
+    SetNewFoal(game.mouse);
+    ASSERT_TRUE(SavePromoFile(game));
+    ASSERT_TRUE(QFileInfo(save).isFile());
+    DeletePromoFile(game);
+    EXPECT_FALSE(PromoFileExists(game));
+    EXPECT_FALSE(QFileInfo::exists(save));
+    EXPECT_TRUE(QFileInfo(h.Path("Promo.Dat")).isSymLink());
+    // The next career is saved where the player pointed.
+    ASSERT_TRUE(SavePromoFile(game));
+    EXPECT_TRUE(QFileInfo(save).isFile());
+    EXPECT_EQ(QDir(h.Path("")).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"Promo.Dat"_s});
 }
 
 // ---- Home-bred dams ----

@@ -5,8 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <mutex>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
 
 namespace polka {
 namespace {
@@ -192,23 +199,97 @@ TEST_F(TextFileTest, ReadsRegularFilesOnlyAndNeverWaitsOnANamedPipe) {
     }
 }
 
-TEST_F(TextFileTest, LeftoverTempFilesOfTheNamedFilesAloneAreRemoved) {
+TEST_F(TextFileTest, OnlyTheGamesOwnTemporaryFilesAreRemovedAsLeftovers) {
     struct Case { const char* name; bool removed; } cases[] = {
-        {"Promo.Dat.AbCdEf", true},  {"Firm.Dat.qwerty", true},     {"x.prv.ABCDEF", true},
-        {"y.PRV.abcdef", true},      {"Promo.Dat", false},          {"x.prv", false},
-        {"promo.dat.abcdef", false},  // another case than the one written
-        {"Promo.Dat.abcde", false},  {"Promo.Dat.abcdefg", false},  {"Promo.Dat.abc1ef", false},
-        {"Promo.Dat-abcdef", false}, {"Other.Dat.abcdef", false},   {"x.prv.bak.abcdef", false},
-        {".prv.abcdef", false},
+        {".polkarina-AbCd1234.tmp", true}, {".polkarina-zzzzzzzz.tmp", true},
+        // A player's own backups, whatever their ending.
+        {"Promo.Dat.backup", false},  {"Firm.Dat.Backup", false},      {"Promo.Dat.AbCdEf", false},
+        {"x.prv.sunday", false},      {"Promo.Dat", false},
+        // Near misses of the game's shape.
+        {".polkarina-AbCd123.tmp", false},  {".polkarina-AbCd12345.tmp", false}, {".polkarina-AbCd_234.tmp", false},
+        {"polkarina-AbCd1234.tmp", false},  {".polkarina-AbCd1234.tmp.bak", false}, {".polkarina-AbCd1234.TMP", false},
     };
     for (const auto& c : cases) WriteBytes(Path(c.name), "x");
-    testing::MakeFifo(Path("Firm.Dat.pipepi"));
-    ASSERT_TRUE(QFile::link(Path("Promo.Dat"), Path("Promo.Dat.linkit")));
-    RemoveLeftoverTempFiles(dir.path(), {u"Promo.Dat"_s, u"Firm.Dat"_s}, Qt::CaseSensitive);
-    RemoveLeftoverTempFiles(dir.path(), {u"*.prv"_s}, Qt::CaseInsensitive);
+    testing::MakeFifo(Path(".polkarina-pipepipe.tmp"));
+    ASSERT_TRUE(QFile::link(Path("Promo.Dat"), Path(".polkarina-linklink.tmp")));
+    RemoveLeftoverTempFiles(dir.path());
     for (const auto& c : cases) EXPECT_EQ(QFileInfo::exists(Path(c.name)), !c.removed) << c.name;
-    EXPECT_TRUE(QFileInfo(Path("Firm.Dat.pipepi")).exists());      // not a file the game wrote
-    EXPECT_TRUE(QFileInfo(Path("Promo.Dat.linkit")).isSymLink());  // nor a link
+    EXPECT_TRUE(QFileInfo(Path(".polkarina-pipepipe.tmp")).exists());      // not a file the game wrote
+    EXPECT_TRUE(QFileInfo(Path(".polkarina-linklink.tmp")).isSymLink());  // nor a link
+}
+
+TEST_F(TextFileTest, ANameAsLongAsTheFolderTakesIsWritten) {
+    const QString longest = QString(251, u'a') + u".vtr"_s;  // 255 bytes
+    EXPECT_TRUE(CanMakeTempFileFor(Path(longest)));
+    ASSERT_TRUE(WriteTextFile(Path(longest), {u"x"_s}));
+    EXPECT_EQ(ReadBytes(Path(longest)), "x\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longest});
+}
+
+TEST_F(TextFileTest, AFileKeepsItsModeAndOneWithoutWriteBitsIsKept) {
+    const QByteArray file = QFile::encodeName(Path("save.txt"));
+    const auto modeOf = [&] {
+        struct stat st;
+        return stat(file.constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+    };
+    for (mode_t mode : {0600, 0640, 0664}) {
+        WriteBytes(Path("save.txt"), "old\r\n");
+        ASSERT_EQ(chmod(file.constData(), mode), 0);
+        ASSERT_TRUE(WriteTextFile(Path("save.txt"), {u"new"_s}));
+        EXPECT_EQ(modeOf(), mode);
+    }
+    // A new file gets the mode a plain open would give it.
+    ASSERT_TRUE(QFile::remove(Path("save.txt")));
+    const mode_t mask = umask(027);
+    const bool written = WriteTextFile(Path("save.txt"), {u"new"_s});
+    umask(mask);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(modeOf(), mode_t(0640));
+    // Read-only, for root as well, whom access() lets write anything.
+    for (mode_t mode : {0444, 0400}) {
+        WriteBytes(Path("save.txt"), "old\r\n");
+        ASSERT_EQ(chmod(file.constData(), mode), 0);
+        EXPECT_FALSE(WriteTextFile(Path("save.txt"), {u"new"_s}));
+        EXPECT_EQ(ReadBytes(Path("save.txt")), "old\r\n");
+        ASSERT_EQ(chmod(file.constData(), 0600), 0);
+    }
+}
+
+// What reached the disk, and in which order: every fsync of this program is
+// seen by the definition below on its way to the kernel.
+struct SyncSeen {
+    QString path;
+    mode_t mode;
+    QStringList entries;  // a folder's, at the time of its sync
+};
+
+std::mutex syncsLock;
+std::vector<SyncSeen> syncs;
+
+TEST_F(TextFileTest, TheFileIsPrivateUntilWholeAndTheFolderIsSyncedAfterTheRename) {
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    for (AtLink atLink : {AtLink::kReplace, AtLink::kFollow}) {
+        SCOPED_TRACE(int(atLink));
+        WriteBytes(Path("save.txt"), "old\r\n");
+        ASSERT_EQ(chmod(QFile::encodeName(Path("save.txt")).constData(), 0644), 0);
+        {
+            std::lock_guard lock(syncsLock);
+            syncs.clear();
+        }
+        ASSERT_TRUE(WriteTextFile(Path("save.txt"), {u"new"_s}, atLink));
+        std::lock_guard lock(syncsLock);
+        ASSERT_EQ(syncs.size(), 2u);
+        // The temporary file: the game's own shape, in the folder, its owner's alone.
+        const QFileInfo temp(syncs[0].path);
+        EXPECT_EQ(temp.absolutePath(), folder);
+        EXPECT_TRUE(QRegularExpression(u"^\\.polkarina-[A-Za-z0-9]{8}\\.tmp$"_s).match(temp.fileName()).hasMatch())
+            << temp.fileName().toStdString();
+        EXPECT_EQ(syncs[0].mode & 07777, mode_t(0600));
+        // Then the folder, once the new file has its name.
+        EXPECT_EQ(syncs[1].path, folder);
+        EXPECT_TRUE(S_ISDIR(syncs[1].mode));
+        EXPECT_EQ(syncs[1].entries, QStringList{u"save.txt"_s});
+    }
 }
 
 TEST(Fields, FollowTheDelimitedTextRule) {
@@ -257,3 +338,15 @@ TEST(FileNames, OnlyPlainNamesPass) {
 
 }  // namespace
 }  // namespace polka
+
+extern "C" int fsync(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) == 0) {
+        const QString path = QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+        QStringList entries;
+        if (S_ISDIR(st.st_mode)) entries = QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        std::lock_guard lock(polka::syncsLock);
+        polka::syncs.push_back({path, st.st_mode, entries});
+    }
+    return static_cast<int>(syscall(SYS_fsync, fd));
+}

@@ -224,6 +224,7 @@ TEST(VideoTitle, GetsItsEndingAndMustNameAPlainFileInVtr) {
         {u"a.VTR"_s, u"a.VTR.vtr"_s, nullptr},
         {u"フレッシュCS_ムサシ"_s, u"フレッシュCS_ムサシ.vtr"_s, nullptr},
         {u"ポチ〜−"_s, u"ポチ～－.vtr"_s, nullptr},  // an input method's characters, as CP932 holds them
+        {QString(83, u'あ'), QString(83, u'あ') + u".vtr"_s, nullptr},  // 253 bytes, as long as a folder takes
         {u""_s, u""_s, u"ビデオタイトルを入力しないと録画できません"},
         {u"../Promo.Dat"_s, u"../Promo.Dat.vtr"_s, u"入力されたビデオタイトルでは録画できません"},
         {u"a/b"_s, u"a/b.vtr"_s, u"入力されたビデオタイトルでは録画できません"},

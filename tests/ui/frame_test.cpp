@@ -1,5 +1,7 @@
 #include "core/Mode.h"
+#include "core/SaveFiles.h"
 #include "core/testing/Fakes.h"
+#include "core/ui/App.h"
 #include "core/ui/FrameWindow.h"
 
 #include <QAction>
@@ -8,7 +10,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace polka {
 namespace {
@@ -109,6 +116,30 @@ TEST(FrameWindow, IsPlacedAgainOnceItsFrameMarginsAreKnown) {
         EXPECT_EQ(frame.frameGeometry(), centred) << (framed ? "framed" : "frameless");
         EXPECT_EQ(frame.geometry() == frame.frameGeometry(), !framed) << "the offscreen platform draws a frame";
     }
+}
+
+// Starts the game as a fresh process would, with SIGXFSZ at its default
+// (which kills a writer at the file-size limit), saves a week past that limit
+// and exits with 0 when the save failed with the week's message.
+[[noreturn]] void SaveAtTheFileSizeLimitAfterStartUp() {
+    std::signal(SIGXFSZ, SIG_DFL);
+    QTemporaryDir dir;
+    App app(AppOptions{dir.path(), {}});
+    app.StartProgram();
+    testing::FakeMessages messages;
+    Game& game = app.game();
+    game.dev.messages = &messages;
+    game.mouse.strNAME = QStringLiteral("チュウ");
+    game.mouse.strKETO = QString(45, u'0');
+    const rlimit lower{50, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &lower);
+    const bool saved = SavePromoFile(game);
+    _exit(!saved && messages.texts == QStringList{kMsgWeekNotSaved} ? 0 : 1);
+}
+
+TEST(StartUp, AWritePastTheFileSizeLimitGivesTheMessageNotADeadGame) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(SaveAtTheFileSizeLimitAfterStartUp(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
