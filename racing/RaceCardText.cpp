@@ -36,7 +36,6 @@ QString DefaultVideoTitle(const Game& game) {
 }
 
 PredictionTable PredictionMarks(const RaceField& field) {
-    static const QString kMarks = QStringLiteral("◎○▲△   ×");
     PredictionTable marks;
     for (int j = 0; j < 5; ++j) {
         auto score = [&](int r) {
@@ -57,7 +56,7 @@ PredictionTable PredictionMarks(const RaceField& field) {
             while (at != order.end() && !(score(*at) < score(r))) ++at;
             order.insert(at, r);
         }
-        for (int p = 0; p < kRunners; ++p) marks[order[p]][j] = kMarks.mid(p, 1);
+        for (int p = 0; p < kRunners; ++p) marks[order[p]][j] = kPredictionMarks.mid(p, 1);
     }
     return marks;
 }

@@ -30,6 +30,7 @@ QString DefaultVideoTitle(const Game& game);
 // Each column ranks the field by its own score, highest first, a lower gate
 // first on equal scores; ranks 1 to 4 get ◎○▲△, 5 to 7 a blank, 8 ×.
 using PredictionTable = std::array<std::array<QString, 5>, kRunners>;
+inline const QString kPredictionMarks = QStringLiteral("◎○▲△   ×");  // by rank 1 to 8
 PredictionTable PredictionMarks(const RaceField& field);
 
 // A count of race steps as a time: whole minutes of 60 steps, ".", two digits

@@ -1,5 +1,6 @@
 #include "racing/Video.h"
 
+#include "career/Naming.h"
 #include "core/Cp932.h"
 #include "core/FileLookup.h"
 #include "core/Game.h"
@@ -29,6 +30,25 @@ QString FieldText(const QString& raw) {
 
 // The fields each runner line holds after the name: style, five marks, quirk.
 constexpr int kFieldsAfterName = 7;
+
+// Whether a name read over commas stands where the card wrote it: no longer
+// than any runner's name (the naming and the save files' name lines hold ten
+// characters, and no rival's is longer), followed by one of the five style
+// words and five marks of the card, a blank mark reading back empty. Lines
+// run together, or a frame line where a gate line should be, fail this
+// rather than pass as one long name.
+bool IsRecordedGate(const QString& name, const std::array<QString, kFieldsAfterName - 1>& texts) {
+    if (name.size() > kMaxNameLength) return false;
+    bool style = false;
+    for (int s = kNige; s <= kOikomi; ++s) style = style || texts[0] == StyleText(s);
+    if (!style) return false;
+    for (int j = 1; j < kFieldsAfterName - 1; ++j) {
+        const QString& mark = texts[j];
+        if (mark.isEmpty()) continue;
+        if (mark.size() != 1 || mark[0] == u' ' || !kPredictionMarks.contains(mark[0])) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -222,6 +242,8 @@ std::optional<VideoHeader> ReadVideoHeader(VideoReader& in) {
         }
         const auto quirk = in.Number(0, kByteMax);
         if (!quirk) return std::nullopt;
+        // Only a name taken over commas holds one.
+        if (name->contains(u',') && !IsRecordedGate(*name, texts)) return std::nullopt;
         h.card.names[g] = *name;
         h.card.styles[g] = texts[0];
         for (int j = 0; j < 5; ++j) h.card.marks[5 * g + j] = texts[1 + j];

@@ -11,7 +11,9 @@
 // Numbers carry one leading blank when not negative; the two markers do not.
 // Nothing is quoted. Readers take fields one after another across the lines;
 // a runner's name takes every field of its line before the last seven, so a
-// name may hold commas.
+// name may hold commas. The replay reads such a line only as the card could
+// have written it: a name of at most ten characters, a style word, five
+// marks (or blanks) and a quirk code.
 
 #include "core/TextFile.h"
 #include "racing/RaceField.h"
@@ -134,7 +136,8 @@ struct VideoHeader {
     std::array<std::uint8_t, kRunners> quirks{};
 };
 
-// The header, with distance, straight and quirks as numbers 0 to 255.
+// The header, with distance, straight and quirks as numbers 0 to 255, and
+// each name with commas in a gate line the card could have written.
 std::optional<VideoHeader> ReadVideoHeader(VideoReader& in);
 
 // Opens the replay's file (kept open in the racing state until the mode

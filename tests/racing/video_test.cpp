@@ -508,6 +508,101 @@ TEST(VideoDamage, ABadHeaderEndsTheModeAtSetUp) {
     EXPECT_EQ(h.frame.unloads, 1);
 }
 
+// A race of table A recorded through the game's own writer, with gate 1
+// named as given (empty: the rival's name), as the file's lines.
+QList<QByteArray> RecordedLines(const QString& firstName) {
+    testing::StreamRace live(5, FillFieldA, kDistShort, kStraightShort);
+    Game& game = *live.game;
+    game.core.bytMODE = kModePrivateRace;
+    game.race.strRACENAME = u"プライベートレース"_s;
+    if (!firstName.isEmpty()) game.racing.field.runners[0].strRUNNAME = firstName;
+    QString title = u"rec"_s;
+    EXPECT_TRUE(ArmRecording(game, CardTextsOf(game), title));
+    RecordHooks recorder;
+    game.racing.hooks = &recorder;
+    while (!recorder.ended) RunRaceStep(game);
+    game.racing.hooks = nullptr;
+    const RaceField& f = game.racing.field;
+    EXPECT_TRUE(WriteVideo(game, RaceTimeText(f.intTIME), RaceTimeText(f.intAGARI), title));
+    return SplitLines(ReadBytes(live.Path("Vtr/rec.vtr")));
+}
+
+// Field n of a line counted from its end (1: the last) set to text.
+void SetFieldFromEnd(QByteArray& line, int n, const QByteArray& text) {
+    QList<QByteArray> fields = line.split(',');
+    fields[fields.size() - n] = text;
+    line = fields.join(',');
+}
+
+// A name takes the commas of its line only in a line the card could have
+// written: a name no longer than a runner's, then a style, five marks and a
+// quirk as the card writes them. Anything else is refused at set-up, so a
+// header a line short or with lines run together never shows frame numbers
+// or another gate as a name.
+TEST(VideoDamage, ANameHoldsCommasOnlyInAGateLineTheCardCouldWrite) {
+    using Damage = void (*)(QList<QByteArray>&);
+    struct Case {
+        const char* what;
+        QString firstName;  // empty: the rival's
+        Damage damage;
+        bool read;
+    } cases[] = {
+        {"as recorded", {}, nullptr, true},
+        {"a name with commas", u"ム,サシ"_s, nullptr, true},
+        {"ten characters with commas", u",ム,サ,シ, ,,"_s, nullptr, true},
+        {"eleven characters with commas", u"ム,サ,シ,ム,サ,シ"_s, nullptr, false},
+        {"header cut a line short", {}, [](QList<QByteArray>& l) { l.removeAt(8); }, false},
+        {"last gate line run into the first frame",
+         {},
+         [](QList<QByteArray>& l) {
+             l[8] += ',' + l[9];
+             l.removeAt(9);
+         },
+         false},
+        {"two gate lines run together",
+         {},
+         [](QList<QByteArray>& l) {
+             l[3] += l[4];
+             l.removeAt(4);
+         },
+         false},
+        {"two gate lines run together at a comma",
+         {},
+         [](QList<QByteArray>& l) {
+             l[3] += ',' + l[4];
+             l.removeAt(4);
+         },
+         false},
+        {"a style the card never shows after commas", u"ム,サシ"_s,
+         [](QList<QByteArray>& l) { SetFieldFromEnd(l[1], 7, "x"); }, false},
+        {"a mark the card never shows after commas", u"ム,サシ"_s,
+         [](QList<QByteArray>& l) { SetFieldFromEnd(l[1], 2, " 0"); }, false},
+    };
+    for (const Case& c : cases) {
+        QList<QByteArray> lines = RecordedLines(c.firstName);
+        if (c.damage) c.damage(lines);
+        GameHarness h;
+        Game& game = *h.game;
+        StreamRnd stream(1);
+        game.dev.rnd = &stream;
+        EnterModeMenus(game, ModeEntry::VideoReplay);
+        const QString path = h.Path("Vtr/x.vtr");
+        WriteBytes(path, JoinLines(lines));
+        const auto card = OpenReplay(game, path);
+        EXPECT_EQ(card.has_value(), c.read) << c.what;
+        EXPECT_EQ(game.racing.replay.IsOpen(), c.read) << c.what;
+        if (!card || !c.read) continue;
+        if (!c.firstName.isEmpty()) {
+            EXPECT_EQ(card->names.front(), c.firstName) << c.what;
+        }
+        PrepareRace(game);
+        ReplayHooks hooks;
+        RunReplay(game, hooks);
+        EXPECT_FALSE(hooks.failed) << c.what;
+        EXPECT_TRUE(hooks.result) << c.what;
+    }
+}
+
 // A broken frame or result ends the replay in order: the message, the mode
 // ended, the file closed, and no field of the runners taken from the break.
 TEST(VideoDamage, ABrokenFrameOrResultEndsTheReplay) {
