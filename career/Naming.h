@@ -1,14 +1,14 @@
 #pragma once
 // Naming the new foal, which starts the training proper.
 
+#include "core/GameState.h"
+
 #include <QString>
 #include <optional>
 
 namespace polka {
 
 class Game;
-
-inline constexpr int kMaxNameLength = 10;
 
 // The name typed text gives: 1 to 10 characters, blanks and symbols too,
 // that the save files can hold: no control characters, every character in

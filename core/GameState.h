@@ -42,6 +42,9 @@ struct CoreState {
     std::uint8_t bytSEISEKIOPEN = 0;
 };
 
+// The longest name a mouse can have: the save files' name field holds ten.
+inline constexpr int kMaxNameLength = 10;
+
 // The current mouse: the one in training, or the entry file read last.
 struct MouseRecord {
     std::uint8_t bytYEAR = 0;

@@ -1,6 +1,5 @@
 #include "racing/Video.h"
 
-#include "career/Naming.h"
 #include "core/Cp932.h"
 #include "core/FileLookup.h"
 #include "core/Game.h"
