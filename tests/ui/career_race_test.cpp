@@ -17,6 +17,7 @@
 #include "core/Mode.h"
 #include "core/SaveFiles.h"
 #include "core/testing/Fakes.h"
+#include "core/testing/Files.h"
 #include "core/ui/FrameWindow.h"
 #include "racing/ui/RaceCard.h"
 #include "racing/ui/RaceWindow.h"
@@ -230,6 +231,28 @@ TEST_F(CareerRaceTest, TheCareerEndsInTheRetirementWindowWhereTheMouseIsKept) {
     EXPECT_TRUE(frame->screens().LoadedNames().empty());
     emit frame->findChild<QMenu*>("mnuGAME")->aboutToShow();
     EXPECT_FALSE(frame->Item("mnuLOAD")->isEnabled()) << "nothing is left to continue";
+}
+
+// The disk refused the entry file: the button stays, and works once the cause is gone.
+TEST_F(CareerRaceTest, AFailedRegistrationCanBeTriedAgain) {
+    ContinueAt(1, 11, 3, 30, 2, 0);
+    Button(Screen<TrainingWindow>(), "comIKUSEI(4)")->click();
+    RetirementWindow* intai = Screen<RetirementWindow>();
+    ASSERT_NE(intai, nullptr);
+    const QString folder = h.Path("Private");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    testing::WriteBytes(folder, "in the folder's place");
+
+    intai->comTOUROKU().click();
+    EXPECT_EQ(h.messages.texts, QStringList({kMsgEntryNotSaved}));
+    EXPECT_TRUE(intai->comTOUROKU().isEnabled());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    intai->comTOUROKU().click();
+    EXPECT_EQ(h.messages.texts, QStringList({kMsgEntryNotSaved, kMsgEntrySaved}));
+    EXPECT_TRUE(QFileInfo::exists(h.Path("Private/チュウ太.Prv")));
+    EXPECT_FALSE(intai->comTOUROKU().isEnabled());
 }
 
 TEST_F(CareerRaceTest, FullSlotsAskWhichDamToGiveUp) {
