@@ -255,6 +255,28 @@ TEST_F(CareerRaceTest, AFailedRegistrationCanBeTriedAgain) {
     EXPECT_FALSE(intai->comTOUROKU().isEnabled());
 }
 
+// Pictures are read as regular files only: a named pipe in a picture's place
+// holds back neither the week's window nor the retirement, and shows nothing.
+TEST_F(CareerRaceTest, ANamedPipeInPlaceOfAPictureShowsNothingAndHoldsNothingUp) {
+    const QStringList pipes = {h.Path("work1.xpm"), h.Path("face0.xpm")};
+    for (const QString& pipe : pipes) {
+        ASSERT_TRUE(QFile::remove(pipe));
+        testing::MakeFifo(pipe);
+    }
+    EXPECT_TRUE(testing::ReturnsHereWithoutWaitingOn(pipes, [&] { ContinueAt(1, 11, 3, 30, 2, 0); }));
+    ASSERT_NE(Screen<TrainingWindow>(), nullptr);
+    auto* work = Screen<TrainingWindow>()->findChild<QLabel*>("imgPUM");
+    ASSERT_NE(work, nullptr);
+    EXPECT_TRUE(work->pixmap().isNull());
+
+    EXPECT_TRUE(testing::ReturnsHereWithoutWaitingOn(
+        pipes, [&] { Button(Screen<TrainingWindow>(), "comIKUSEI(4)")->click(); }));
+    RetirementWindow* intai = Screen<RetirementWindow>();
+    ASSERT_NE(intai, nullptr);
+    EXPECT_EQ(intai->Face(), kFacePlain);
+    EXPECT_TRUE(intai->imgFACE().pixmap().isNull());
+}
+
 TEST_F(CareerRaceTest, FullSlotsAskWhichDamToGiveUp) {
     const char* dams[] = {"ハハチュウ", "ママチュウ", "チュウチュウチュウチ"};
     for (int i = 0; i < HomeDam::kSlots; ++i) {
