@@ -40,9 +40,9 @@ void EndCareer(Game& game) {
 void HandleINTAICommand(Game& game, int command) {
     switch (command) {
     case kRegisterEntry:
-        // Says itself whether the entry file was written; the button is spent either way.
-        SavePrivateEntry(game);
-        ViewOf(game.career).SpendRegistration();
+        // Says itself whether the entry file was written. The career's save is
+        // already gone, so after a failure the button stays for another try.
+        if (SavePrivateEntry(game)) ViewOf(game.career).SpendRegistration();
         break;
     case kEnterBreeding:
         EnterBreeding(game);

@@ -3,6 +3,7 @@
 #include "career/Retirement.h"
 #include "career/ui/CareerWidgets.h"
 #include "core/Game.h"
+#include "core/gfx/PictureFile.h"
 #include "core/ui/Style.h"
 
 #include <QGuiApplication>
@@ -15,7 +16,7 @@ namespace polka {
 RetirementWindow::RetirementWindow(Ui ui)
     : ScreenWindow(ui, kName, kRetirementCaption, QSize(Tw(6735), Tw(2070))) {
     setFont(CaptionFont(12));
-    for (int i = 0; i < 3; ++i) imgPUM_[i] = QPixmap(game().PathOf(kFacePictures[i]));
+    for (int i = 0; i < 3; ++i) imgPUM_[i] = QPixmap::fromImage(ReadPicture(game().PathOf(kFacePictures[i])));
 
     imgFACE_ = new QLabel(this);
     imgFACE_->setObjectName("imgFACE");

@@ -5,6 +5,7 @@
 #include "career/ui/CareerWidgets.h"
 #include "core/Game.h"
 #include "core/Music.h"
+#include "core/gfx/PictureFile.h"
 #include "core/ui/Style.h"
 
 #include <QGroupBox>
@@ -30,7 +31,7 @@ TrainingWindow::TrainingWindow(Ui ui) : ScreenWindow(ui, kName, kTrainingCaption
     imgPUM_->setObjectName("imgPUM");
     imgPUM_->setGeometry(TwRect(120, 1560, 480, 480));
     imgPUM_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (int i = 0; i < 2; ++i) imgWORK_[i] = QPixmap(game().PathOf(kWorkPictures[i]));
+    for (int i = 0; i < 2; ++i) imgWORK_[i] = QPixmap::fromImage(ReadPicture(game().PathOf(kWorkPictures[i])));
     imgPUM_->setPixmap(imgWORK_[1]);
 
     lblCOMMENT_ = new BoxLabel(this, "lblCOMMENT", TwRect(720, 1680, 3855, 240), face, Qt::black, false);

@@ -1,5 +1,7 @@
 #include "core/gfx/Surface.h"
 
+#include "core/gfx/PictureFile.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -29,8 +31,8 @@ Surface::Surface(int width, int height, QRgb back)
 Surface::Surface(const QImage& picture) : image_(picture.convertToFormat(QImage::Format_RGB32)) {}
 
 bool Surface::Load(const QString& path) {
-    QImage picture;
-    if (!picture.load(path)) return false;
+    const QImage picture = ReadPicture(path);
+    if (picture.isNull()) return false;
     image_ = picture.convertToFormat(QImage::Format_RGB32);
     return true;
 }

@@ -26,7 +26,8 @@ public:
     // A surface holding a picture (any format; kept as 32-bit RGB).
     explicit Surface(const QImage& picture);
 
-    // Reads a picture file; false (and the surface unchanged) when it cannot.
+    // Reads a picture file (a regular file only, see ReadPicture); false (and
+    // the surface unchanged) when it cannot.
     bool Load(const QString& path);
 
     bool IsNull() const { return image_.isNull(); }

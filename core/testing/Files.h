@@ -6,8 +6,10 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -117,6 +119,29 @@ inline bool ReturnsWithoutWaitingOn(const QString& fifo, std::function<void()> c
     }
     thread.join();
     return inTime;
+}
+
+// As ReturnsWithoutWaitingOn, for a call that has to run on this thread (one
+// that makes widgets): a watcher frees it from the named pipes at fifos once
+// the same deadline has passed.
+inline bool ReturnsHereWithoutWaitingOn(const QStringList& fifos, const std::function<void()>& call) {
+    std::promise<void> finished;
+    std::shared_future<void> done = finished.get_future().share();
+    std::atomic<bool> late = false;
+    std::thread watcher([&fifos, done, &late] {
+        if (done.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+        late = true;
+        while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            for (const QString& fifo : fifos) {
+                const int fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) close(fd);
+            }
+        }
+    });
+    call();
+    finished.set_value();
+    watcher.join();
+    return !late;
 }
 
 #ifdef POLKA_TEST_DATA

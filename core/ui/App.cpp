@@ -7,6 +7,7 @@
 #include "core/SaveFiles.h"
 #include "core/Settings.h"
 #include "core/audio/AudioSystem.h"
+#include "core/gfx/PictureFile.h"
 #include "presentation/ui/PresentationUi.h"
 #include "racing/ui/RacingModes.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmap>
 
 #include <csignal>
 
@@ -65,8 +67,8 @@ void App::StartProgram() {
     messages_ = std::make_unique<QtMessageBoxes>(frame_.get());
     game.dev.frame = frame_.get();
     game.dev.messages = messages_.get();
-    const QString icon = QStringLiteral("polkarina.xpm");
-    if (QFileInfo::exists(folder + icon)) frame_->setWindowIcon(QIcon(folder + icon));
+    const QImage icon = ReadPicture(folder + QStringLiteral("polkarina.xpm"));
+    if (!icon.isNull()) frame_->setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     InstallCareerUi(*frame_);
     InstallRacingModes(*frame_);
     InstallPresentationUi(*frame_);

@@ -6,10 +6,14 @@
 #include "career/Training.h"
 #include "core/Mode.h"
 #include "core/SaveFiles.h"
+#include "core/testing/Files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
+#include <memory>
 
 namespace polka::testing {
 namespace {
@@ -121,18 +125,56 @@ TEST_F(RetirementTest, RegisteringWritesTheEntryFileReplacingOneOfTheSameName) {
     EXPECT_EQ(m.strKETO, game.mouse.strKETO);
 }
 
-TEST_F(RetirementTest, ANameThatCannotBeAFileNameFailsAndSpendsTheButtonAllTheSame) {
+TEST_F(RetirementTest, ANameThatCannotBeAFileNameFailsAndKeepsTheButton) {
     for (const char* name : {"a/b", "..", "x\\y"}) {
         SCOPED_TRACE(name);
         h.messages.texts.clear();
-        view.log.clear();
         game.mouse.strNAME = QString::fromUtf8(name);
         HandleINTAICommand(game, kRegisterEntry);
         EXPECT_EQ(h.messages.texts, QStringList({kMsgEntryNotSaved}));
-        EXPECT_EQ(view.log, QStringList({"SpendRegistration"}));
+        EXPECT_TRUE(view.log.isEmpty());
         EXPECT_TRUE(PrivateFiles().isEmpty());
     }
     EXPECT_EQ(QDir(h.dir->path()).entryList(QDir::Files), QStringList());
+}
+
+// The career's save is gone by now: a registration the disk refused is tried
+// again with the same button once the cause is gone.
+TEST_F(RetirementTest, AFailedRegistrationKeepsTheButtonForAnotherTry) {
+    const QString folder = h.Path("Private");
+    struct Case {
+        const char* cause;
+        std::function<std::shared_ptr<void>()> fail;  // the fault lasts while its result lives
+    } cases[] = {
+        {"a full disk", [] { return std::make_shared<FileSizeLimit>(4); }},
+        {"a file in the folder's place", [&]() -> std::shared_ptr<void> {
+             EXPECT_TRUE(QDir(folder).removeRecursively());
+             WriteBytes(folder, "not a folder\r\n");
+             return std::shared_ptr<void>(nullptr, [folder](void*) {
+                 QFile::remove(folder);
+                 QDir().mkdir(folder);
+             });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        QDir(folder).removeRecursively();
+        QDir().mkdir(folder);
+        h.messages.texts.clear();
+        view.log.clear();
+        {
+            const auto fault = c.fail();
+            HandleINTAICommand(game, kRegisterEntry);
+            EXPECT_EQ(h.messages.texts, QStringList({kMsgEntryNotSaved}));
+            EXPECT_TRUE(view.log.isEmpty());
+        }
+        EXPECT_TRUE(PrivateFiles().isEmpty());
+
+        HandleINTAICommand(game, kRegisterEntry);
+        EXPECT_EQ(h.messages.texts, QStringList({kMsgEntryNotSaved, kMsgEntrySaved}));
+        EXPECT_EQ(view.log, QStringList({"SpendRegistration"}));
+        EXPECT_EQ(PrivateFiles(), QStringList({"チュウ太.Prv"}));
+    }
 }
 
 TEST_F(RetirementTest, BreedingTakesTheFirstFreeSlotAndSavesTheDams) {

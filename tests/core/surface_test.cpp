@@ -1,6 +1,10 @@
 // Raster copies against a pixel-by-pixel reference, and the drawing tools.
 
 #include "core/gfx/Surface.h"
+#include "core/testing/Files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -176,11 +180,40 @@ TEST(Surface, SolidCircleTakesTheFillInsideAndTheOutlineAround) {
     EXPECT_EQ(hollow.Pixel(15, 10), green);
 }
 
+// Every picture of the game is read this way: the scenes, the sprite sheets,
+// the faces and the icon. A named pipe in a picture's place reads as missing
+// at once instead of waiting for a writer.
 TEST(Surface, LoadKeepsTheSurfaceWhenThePictureCannotBeRead) {
-    Surface s(3, 3, qRgb(1, 2, 3));
-    EXPECT_FALSE(s.Load("/nonexistent/picture.png"));
-    EXPECT_EQ(s.Width(), 3);
-    EXPECT_EQ(s.Pixel(1, 1), qRgb(1, 2, 3));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    testing::MakeFifo(dir.filePath("pipe.png"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    testing::WriteBytes(dir.filePath("text.png"), "no picture\r\n");
+    for (const QString& path : {QStringLiteral("/nonexistent/picture.png"), dir.filePath("pipe.png"),
+                                dir.filePath("folder.png"), dir.filePath("text.png")}) {
+        SCOPED_TRACE(path.toStdString());
+        Surface s(3, 3, qRgb(1, 2, 3));
+        bool loaded = true;
+        EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(dir.filePath("pipe.png"), [&] { loaded = s.Load(path); }));
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(s.Width(), 3);
+        EXPECT_EQ(s.Pixel(1, 1), qRgb(1, 2, 3));
+    }
+}
+
+TEST(Surface, LoadReadsAPictureFileOfEitherKind) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(0, 0, 255));
+    picture.setPixel(3, 1, qRgb(255, 0, 0));
+    for (const char* name : {"picture.png", "picture.xpm"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(picture.save(dir.filePath(name)));
+        Surface s;
+        ASSERT_TRUE(s.Load(dir.filePath(name)));
+        EXPECT_EQ(s.Image(), picture);
+    }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/Mode.h"
 #include "core/SaveFiles.h"
 #include "core/testing/Fakes.h"
+#include "core/testing/Files.h"
 #include "core/ui/FrameWindow.h"
 #include "racing/ui/RaceCard.h"
 #include "racing/ui/RaceWindow.h"
@@ -230,6 +231,50 @@ TEST_F(CareerRaceTest, TheCareerEndsInTheRetirementWindowWhereTheMouseIsKept) {
     EXPECT_TRUE(frame->screens().LoadedNames().empty());
     emit frame->findChild<QMenu*>("mnuGAME")->aboutToShow();
     EXPECT_FALSE(frame->Item("mnuLOAD")->isEnabled()) << "nothing is left to continue";
+}
+
+// The disk refused the entry file: the button stays, and works once the cause is gone.
+TEST_F(CareerRaceTest, AFailedRegistrationCanBeTriedAgain) {
+    ContinueAt(1, 11, 3, 30, 2, 0);
+    Button(Screen<TrainingWindow>(), "comIKUSEI(4)")->click();
+    RetirementWindow* intai = Screen<RetirementWindow>();
+    ASSERT_NE(intai, nullptr);
+    const QString folder = h.Path("Private");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    testing::WriteBytes(folder, "in the folder's place");
+
+    intai->comTOUROKU().click();
+    EXPECT_EQ(h.messages.texts, QStringList({kMsgEntryNotSaved}));
+    EXPECT_TRUE(intai->comTOUROKU().isEnabled());
+
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    intai->comTOUROKU().click();
+    EXPECT_EQ(h.messages.texts, QStringList({kMsgEntryNotSaved, kMsgEntrySaved}));
+    EXPECT_TRUE(QFileInfo::exists(h.Path("Private/チュウ太.Prv")));
+    EXPECT_FALSE(intai->comTOUROKU().isEnabled());
+}
+
+// Pictures are read as regular files only: a named pipe in a picture's place
+// holds back neither the week's window nor the retirement, and shows nothing.
+TEST_F(CareerRaceTest, ANamedPipeInPlaceOfAPictureShowsNothingAndHoldsNothingUp) {
+    const QStringList pipes = {h.Path("work1.xpm"), h.Path("face0.xpm")};
+    for (const QString& pipe : pipes) {
+        ASSERT_TRUE(QFile::remove(pipe));
+        testing::MakeFifo(pipe);
+    }
+    EXPECT_TRUE(testing::ReturnsHereWithoutWaitingOn(pipes, [&] { ContinueAt(1, 11, 3, 30, 2, 0); }));
+    ASSERT_NE(Screen<TrainingWindow>(), nullptr);
+    auto* work = Screen<TrainingWindow>()->findChild<QLabel*>("imgPUM");
+    ASSERT_NE(work, nullptr);
+    EXPECT_TRUE(work->pixmap().isNull());
+
+    EXPECT_TRUE(testing::ReturnsHereWithoutWaitingOn(
+        pipes, [&] { Button(Screen<TrainingWindow>(), "comIKUSEI(4)")->click(); }));
+    RetirementWindow* intai = Screen<RetirementWindow>();
+    ASSERT_NE(intai, nullptr);
+    EXPECT_EQ(intai->Face(), kFacePlain);
+    EXPECT_TRUE(intai->imgFACE().pixmap().isNull());
 }
 
 TEST_F(CareerRaceTest, FullSlotsAskWhichDamToGiveUp) {

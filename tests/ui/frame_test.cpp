@@ -1,11 +1,13 @@
 #include "core/Mode.h"
 #include "core/SaveFiles.h"
 #include "core/testing/Fakes.h"
+#include "core/testing/Files.h"
 #include "core/ui/App.h"
 #include "core/ui/FrameWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFile>
 #include <QScreen>
 #include <QMdiArea>
 #include <QMenu>
@@ -140,6 +142,27 @@ TEST(FrameWindow, IsPlacedAgainOnceItsFrameMarginsAreKnown) {
 TEST(StartUp, AWritePastTheFileSizeLimitGivesTheMessageNotADeadGame) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(SaveAtTheFileSizeLimitAfterStartUp(), ::testing::ExitedWithCode(0), "");
+}
+
+// The icon is read as a regular file only: a named pipe in its place neither
+// holds the start-up back nor becomes an icon.
+TEST(StartUp, ShowsTheFrameWithTheIconOnlyFromARegularFile) {
+    const struct {
+        const char* what;
+        bool pipe;
+    } cases[] = {{"the icon file", false}, {"a named pipe", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString icon = dir.filePath("polkarina.xpm");
+        if (c.pipe) testing::MakeFifo(icon);
+        else ASSERT_TRUE(QFile::copy(QStringLiteral(POLKA_GAME_DIR "/polkarina.xpm"), icon));
+        App app(AppOptions{dir.path(), QString()});
+        EXPECT_TRUE(testing::ReturnsHereWithoutWaitingOn({icon}, [&] { app.StartProgram(); }));
+        EXPECT_TRUE(app.frame().isVisible());
+        EXPECT_EQ(app.frame().windowIcon().isNull(), c.pipe);
+    }
 }
 
 }  // namespace
