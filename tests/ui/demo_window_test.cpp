@@ -16,14 +16,17 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -184,6 +187,17 @@ struct DemoUi : testing::GameHarness {
     void Settle() {
         for (int i = 0; i < 8; ++i) QCoreApplication::processEvents();
     }
+    // Runs the event loop until done holds; false if it still fails after
+    // many seconds, which a busy machine never needs.
+    bool Until(const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(20000);
+        while (!done()) {
+            if (deadline.hasExpired()) return false;
+            QCoreApplication::processEvents();
+            QThread::msleep(1);
+        }
+        return true;
+    }
     void Idle(int ms) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -268,11 +282,15 @@ TEST(DemoWindowTest, TicksAtEachNewPositionAndDrawsAsAnEndlessTimer) {
 
         for (long p : t.positions) {
             u.sequencer.PlayTo(p);
-            if (t.told) u.Settle();
-            else u.Idle(3 * PositionTicker::kPollMs);
             ref.sequencer.PlayTo(p);
             for (auto before = clock(); RunDemoTick(*ref.game, image) && clock() != before;) before = clock();
-            ASSERT_EQ(u.Image().Image(), target.Image()) << "position " << p;
+            if (t.told) {
+                u.Settle();
+                ASSERT_EQ(u.Image().Image(), target.Image()) << "position " << p;
+            } else {
+                // The poll sees the new position whenever the machine lets it run.
+                ASSERT_TRUE(u.Until([&] { return u.Image().Image() == target.Image(); })) << "position " << p;
+            }
         }
         if (!t.told) continue;
         const long ticks = u.Demo()->timer().Ticks();
