@@ -14,6 +14,7 @@
 #include "career/ui/TrainingWindow.h"
 #include "core/SaveFiles.h"
 #include "core/testing/Fakes.h"
+#include "core/testing/Wait.h"
 #include "core/ui/FrameWindow.h"
 #include "core/ui/Style.h"
 #include "CareerFrameFixture.h"
@@ -204,9 +205,9 @@ TEST_F(CareerWindowsTest, ATrainingWeekAdvancesInTheSameWindow) {
     EXPECT_EQ(week->Timer().interval(), 3);
     EXPECT_DOUBLE_EQ(game().mouse.dblSTAMINA, stamina + 0.2);
     // Each tick shows the frame due and makes the other one due next.
-    QEventLoop loop;
-    QTimer::singleShot(40, &loop, &QEventLoop::quit);
-    loop.exec();
+    int ticks = 0;
+    QObject::connect(&week->Timer(), &QTimer::timeout, [&] { ++ticks; });
+    ASSERT_TRUE(testing::WaitUntil([&] { return ticks > 0; })) << "the picture timer ticks";
     EXPECT_EQ(shown(), frames[1 - week->NextFrame()].convertToFormat(shown().format()));
 
     Press(week, "comIKUSEI(4)");  // 休養

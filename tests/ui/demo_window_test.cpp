@@ -6,6 +6,7 @@
 #include "core/Mode.h"
 #include "core/Music.h"
 #include "core/testing/Fakes.h"
+#include "core/testing/Wait.h"
 #include "core/ui/FrameWindow.h"
 #include "core/ui/Style.h"
 #include "presentation/Demo.h"
@@ -16,14 +17,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -187,17 +186,7 @@ struct DemoUi : testing::GameHarness {
     void Settle() {
         for (int i = 0; i < 8; ++i) QCoreApplication::processEvents();
     }
-    // Runs the event loop until done holds; false if it still fails after
-    // many seconds, which a busy machine never needs.
-    bool Until(const std::function<bool()>& done) {
-        const QDeadlineTimer deadline(20000);
-        while (!done()) {
-            if (deadline.hasExpired()) return false;
-            QCoreApplication::processEvents();
-            QThread::msleep(1);
-        }
-        return true;
-    }
+    bool Until(const std::function<bool()>& done) { return testing::WaitUntil(done); }
     void Idle(int ms) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
