@@ -21,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QImage>
 #include <QTimer>
 #include <QFile>
