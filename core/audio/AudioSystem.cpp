@@ -620,6 +620,9 @@ private:
                             &buf, &len))
             return nullptr;
         std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buf, &SDL_FreeWAV);
+        // No samples (SDL hands back no buffer then): a silent sound, which
+        // the channel plays as ending at once.
+        if (len == 0) return std::make_shared<const std::vector<float>>();
 
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, kChannels,
@@ -635,7 +638,8 @@ private:
             outLen = static_cast<std::size_t>(cvt.len_cvt);
         }
         auto frames = std::make_shared<std::vector<float>>(outLen / sizeof(float) / kChannels * kChannels);
-        std::memcpy(frames->data(), bytes.data(), frames->size() * sizeof(float));
+        // Halving the rate can leave no frame at all of a one-frame sound.
+        if (!frames->empty()) std::memcpy(frames->data(), bytes.data(), frames->size() * sizeof(float));
         return frames;
     }
 

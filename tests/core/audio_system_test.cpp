@@ -223,6 +223,32 @@ TEST_F(AudioSystemTest, SoundsPlayFromMemoryAfterTheirFirstUse) {
     EXPECT_GE(t.elapsed(), 250);
 }
 
+// A sound with nothing to play at the output's rate (no samples at all, or
+// too few to make one frame) is a silent one: it replaces the sound before
+// it and ends at once.
+TEST_F(AudioSystemTest, EmptySoundsPlayAsSilence) {
+    audio.reset();  // one output at a time
+    audio = CreateAudioSystem({.closeAfterQuietMs = 100});
+    const QString loop = Write("loop.wav", Wav(22050, 0.1));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty.wav", Wav(22050, 0)},          // a data chunk of length 0
+        {"one.wav", Wav(44100, 1.5 / 44100)},  // one frame, none left at half the rate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sound = Write(c.name, c.bytes);
+        audio->Sound().PlayLooping(loop);
+        EXPECT_TRUE(WaitFor([&] { return audio->OutputRunning(); }, 2000));
+        audio->Sound().PlayLooping(sound);
+        EXPECT_TRUE(WaitFor([&] { return !audio->OutputRunning(); }, 2000));
+        audio->Sound().PlayOnceAndWait(sound);
+        EXPECT_TRUE(WaitFor([&] { return !audio->OutputRunning(); }, 2000));
+    }
+}
+
 // The output device is open only while something is to be heard, and a
 // short quiet spell after; a tune or a sound opens it again.
 TEST_F(AudioSystemTest, OutputIsOpenOnlyWhileSomethingSounds) {
