@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <functional>
@@ -72,9 +71,15 @@ private:
 // costs nothing, here or in a sound server; a paused one still streams
 // silence. Opening and closing wait on the driver, so the user-interface
 // thread only says what it wants (Settle) and never waits for either.
+//
+// The quiet spell is counted by the callback in the frames it renders: only
+// there is it known when the last note died away, which no command marks.
+// The two locks are taken in one order, the callback's lock first.
 class Output {
 public:
-    explicit Output(const AudioConfig& config) : config_(config) {
+    explicit Output(const AudioConfig& config)
+        : config_(config),
+          quietFrames_(std::max(1LL, static_cast<long long>(config.closeAfterQuietMs) * config.sampleRate / 1000)) {
         thread_ = std::thread([this] { Run(); });
     }
 
@@ -152,15 +157,13 @@ public:
     // Tells the device thread whether something is to be heard now. Call
     // without the lock; returns at once.
     void Settle() const {
-        bool sounding;
         {
             Lock lock(mutex_);
-            sounding = Sounding();
-        }
-        {
+            const bool sounding = Sounding();
             std::lock_guard<std::mutex> c(control_);
             if (sounding == wanted_) return;
             wanted_ = sounding;
+            if (sounding) quiet_ = false;  // a spell the callback just finished does not close it now
         }
         changed_.notify_all();
     }
@@ -187,30 +190,14 @@ private:
         SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only on its own threads
     }
 
-    // Opens and closes the device as wanted until the output goes.
+    // Opens the device when something is asked for and closes it once the
+    // callback has rendered a whole quiet spell, until the output goes.
     void KeepDevice() {
-        const auto quiet = std::chrono::milliseconds(config_.closeAfterQuietMs);
         std::unique_lock<std::mutex> c(control_);
-        const auto changed = [this] { return quit_ || wanted_ != (device_ != 0); };
         for (;;) {
-            // While open, look now and then whether it has gone quiet by
-            // itself: a tune's last notes died away, a sound ended. While
-            // closed, sleep until something is asked for.
-            if (device_ == 0) {
-                changed_.wait(c, changed);
-            } else if (!changed_.wait_for(c, quiet, changed)) {
-                c.unlock();
-                bool sounding;
-                {
-                    Lock lock(mutex_);
-                    sounding = Sounding();
-                }
-                c.lock();
-                wanted_ = wanted_ && sounding;
-                continue;
-            }
+            changed_.wait(c, [this] { return quit_ || (device_ == 0 ? wanted_ : quiet_); });
             if (quit_) return;
-            if (wanted_) {
+            if (device_ == 0) {
                 c.unlock();
                 const SDL_AudioDeviceID device = OpenDevice();
                 c.lock();
@@ -220,18 +207,20 @@ private:
                 if (device_ == 0) wanted_ = false;
                 continue;
             }
-            // A quiet spell: a tune ends and the next one starts, a sound
-            // replaces another, without closing in between.
-            if (changed_.wait_for(c, quiet, [this] { return quit_ || wanted_; })) continue;
             const SDL_AudioDeviceID device = device_;
             c.unlock();
             SDL_CloseAudioDevice(device);
             c.lock();
             device_ = 0;
+            quiet_ = false;  // a sound asked for during the close has set wanted_: open again
         }
     }
 
     SDL_AudioDeviceID OpenDevice() {
+        {
+            Lock lock(mutex_);
+            silentFrames_ = 0;
+        }
         SDL_AudioSpec want{};
         want.freq = config_.sampleRate;
         want.format = AUDIO_F32SYS;
@@ -305,6 +294,7 @@ private:
 
     void Render(float* out, int frames) {
         Lock lock(mutex_);
+        const bool heard = Sounding();
         // A synth with no tune playing and no note still sounding (a sound
         // effect alone, or a tune loaded while music is off) is not rendered.
         if (synth_ && (TunePlaying() || fluid_synth_get_active_voice_count(synth_) > 0))
@@ -312,6 +302,27 @@ private:
         else
             std::memset(out, 0, sizeof(float) * kChannels * frames);
         MixWav(out, frames);
+        CountQuiet(heard || Sounding(), frames);
+    }
+
+    // A buffer in which something sounded, if only at its start, restarts the
+    // quiet spell; the buffer that completes it asks the device thread to
+    // close. A tune that ends and the next that starts, a sound replacing
+    // another, keep the output open.
+    void CountQuiet(bool sounded, int frames) {
+        if (sounded) {
+            silentFrames_ = 0;
+            return;
+        }
+        const long long before = silentFrames_;
+        silentFrames_ = std::min(before + frames, quietFrames_);
+        if (before == silentFrames_ || silentFrames_ < quietFrames_) return;
+        {
+            std::lock_guard<std::mutex> c(control_);
+            quiet_ = true;
+            wanted_ = false;
+        }
+        changed_.notify_all();
     }
 
     void MixWav(float* out, int frames) {
@@ -339,12 +350,14 @@ private:
     }
 
     const AudioConfig config_;
+    const long long quietFrames_;
     std::thread thread_;
 
     // What the device thread works on.
     mutable std::mutex control_;
     mutable std::condition_variable changed_;
     mutable bool wanted_ = false;  // something is to be heard
+    mutable bool quiet_ = false;   // the callback rendered a whole quiet spell
     bool ready_ = false;           // driver found, synth made
     bool quit_ = false;
     SDL_AudioDeviceID device_ = 0;  // open (and running) or 0
@@ -358,6 +371,7 @@ private:
     std::function<void(fluid_synth_t*)> onSynthReady_;
     fluid_player_t* player_ = nullptr;
     std::unique_ptr<Wav> wav_;
+    long long silentFrames_ = 0;  // rendered since something last sounded
 };
 
 // The MIDI sequencer on the synth. One player per opened tune: a player that
@@ -459,23 +473,12 @@ public:
     }
 
     int Mode() const override {
-        int mode;
-        {
-            Output::Lock lock(out_.Mutex());
-            fluid_player_t* player = out_.Player();
-            if (!open_) {
-                mode = kModeNotOpen;
-            } else if (!player) {
-                mode = pendingPlay_ ? kModePlaying : kModeStopped;
-            } else {
-                const bool playing = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && !PastEnd(player);
-                mode = playing ? kModePlaying : kModeStopped;
-            }
-        }
-        // The status notification asks about once a second: a tune's last
-        // notes that have died away since the last command pause the output.
-        out_.Settle();
-        return mode;
+        Output::Lock lock(out_.Mutex());
+        fluid_player_t* player = out_.Player();
+        if (!open_) return kModeNotOpen;
+        if (!player) return pendingPlay_ ? kModePlaying : kModeStopped;
+        const bool playing = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING && !PastEnd(player);
+        return playing ? kModePlaying : kModeStopped;
     }
 
     long Position() const override {
@@ -620,6 +623,9 @@ private:
                             &buf, &len))
             return nullptr;
         std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(buf, &SDL_FreeWAV);
+        // No samples (SDL hands back no buffer then): a silent sound, which
+        // the channel plays as ending at once.
+        if (len == 0) return std::make_shared<const std::vector<float>>();
 
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, kChannels,
@@ -635,7 +641,8 @@ private:
             outLen = static_cast<std::size_t>(cvt.len_cvt);
         }
         auto frames = std::make_shared<std::vector<float>>(outLen / sizeof(float) / kChannels * kChannels);
-        std::memcpy(frames->data(), bytes.data(), frames->size() * sizeof(float));
+        // Halving the rate can leave no frame at all of a one-frame sound.
+        if (!frames->empty()) std::memcpy(frames->data(), bytes.data(), frames->size() * sizeof(float));
         return frames;
     }
 

@@ -17,7 +17,8 @@ struct AudioConfig {
     // samples and the sound effects hold next to nothing above 11 kHz.
     int sampleRate = 22050;
     int bufferFrames = 1024;
-    // The output is closed after this long with nothing to hear.
+    // The output is closed after this long with nothing to hear, counted in
+    // the frames it renders from the last one that had a sound.
     int closeAfterQuietMs = 1000;
 };
 

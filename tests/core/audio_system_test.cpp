@@ -11,14 +11,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <SDL.h>
 #include <atomic>
 #include <cmath>
 #include <csignal>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -223,6 +226,32 @@ TEST_F(AudioSystemTest, SoundsPlayFromMemoryAfterTheirFirstUse) {
     EXPECT_GE(t.elapsed(), 250);
 }
 
+// A sound with nothing to play at the output's rate (no samples at all, or
+// too few to make one frame) is a silent one: it replaces the sound before
+// it and ends at once.
+TEST_F(AudioSystemTest, EmptySoundsPlayAsSilence) {
+    audio.reset();  // one output at a time
+    audio = CreateAudioSystem({.closeAfterQuietMs = 100});
+    const QString loop = Write("loop.wav", Wav(22050, 0.1));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"empty.wav", Wav(22050, 0)},          // a data chunk of length 0
+        {"one.wav", Wav(44100, 1.5 / 44100)},  // one frame, none left at half the rate
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString sound = Write(c.name, c.bytes);
+        audio->Sound().PlayLooping(loop);
+        EXPECT_TRUE(WaitFor([&] { return audio->OutputRunning(); }, 2000));
+        audio->Sound().PlayLooping(sound);
+        EXPECT_TRUE(WaitFor([&] { return !audio->OutputRunning(); }, 2000));
+        audio->Sound().PlayOnceAndWait(sound);
+        EXPECT_TRUE(WaitFor([&] { return !audio->OutputRunning(); }, 2000));
+    }
+}
+
 // The output device is open only while something is to be heard, and a
 // short quiet spell after; a tune or a sound opens it again.
 TEST_F(AudioSystemTest, OutputIsOpenOnlyWhileSomethingSounds) {
@@ -262,6 +291,131 @@ TEST_F(AudioSystemTest, OutputIsOpenOnlyWhileSomethingSounds) {
     seq().Open();
     seq().Play();
     EXPECT_TRUE(WaitFor([&] { return seq().Position() > 2; }, 2000));
+}
+
+// What the output renders, through SDL's disk driver into a named pipe: for
+// each time the output was open, how many frames it rendered and the last
+// one that was not silent. Frames, not wall time: a slow or busy machine
+// renders them later, never differently.
+class RenderedOutput {
+public:
+    struct Spell {
+        long frames = 0;
+        long lastHeard = -1;
+    };
+
+    explicit RenderedOutput(const QString& fifo) : fifo_(QFile::encodeName(fifo)) {
+        testing::MakeFifo(fifo);
+        reader_ = std::thread([this] { Read(); });
+    }
+    ~RenderedOutput() {
+        quit_ = true;
+        const int fd = ::open(fifo_.constData(), O_WRONLY | O_NONBLOCK);  // a reader waiting to open returns
+        if (fd >= 0) ::close(fd);
+        reader_.join();
+    }
+    RenderedOutput(const RenderedOutput&) = delete;
+    RenderedOutput& operator=(const RenderedOutput&) = delete;
+
+    const QByteArray& Path() const { return fifo_; }
+    std::vector<Spell> Spells() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return spells_;
+    }
+
+private:
+    void Read() {
+        while (!quit_) {
+            const int fd = ::open(fifo_.constData(), O_RDONLY);
+            if (fd < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            QByteArray bytes;
+            char buf[8192];
+            for (;;) {
+                const ssize_t n = ::read(fd, buf, sizeof buf);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                bytes.append(buf, n);
+            }
+            ::close(fd);
+            if (bytes.isEmpty()) continue;
+            Spell spell;
+            const auto* samples = reinterpret_cast<const float*>(bytes.constData());
+            spell.frames = bytes.size() / static_cast<long>(2 * sizeof(float));
+            for (long i = 0; i < spell.frames; ++i)
+                if (samples[2 * i] != 0.0f || samples[2 * i + 1] != 0.0f) spell.lastHeard = i;
+            std::lock_guard<std::mutex> lock(mutex_);
+            spells_.push_back(spell);
+        }
+    }
+
+    const QByteArray fifo_;
+    std::atomic<bool> quit_{false};
+    mutable std::mutex mutex_;
+    std::vector<Spell> spells_;
+    std::thread reader_;
+};
+
+// The output closes a quiet spell after the last sound it rendered, whatever
+// ended that sound: the spell counts from the sound's last frame, not from
+// the next time anyone looks at the tune.
+TEST(AudioSystemQuiet, OutputClosesAQuietSpellAfterTheLastSound) {
+    QTemporaryDir dir;
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        testing::WriteBytes(dir.path() + "/" + name, bytes);
+        return dir.path() + "/" + name;
+    };
+    const QString tune = write("t.mid", Tune(96, 100000, 16));
+    const QString shortTune = write("short.mid", Tune(96, 60000, 4));
+    const QString wav = write("s.wav", Wav(22050, 0.2));
+
+    RenderedOutput rendered(dir.path() + "/out.raw");
+    const QByteArray savedDriver = qgetenv("SDL_AUDIODRIVER");
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", rendered.Path());
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a fallback to the dummy driver in an earlier test sticks
+    const AudioConfig config;             // the game's own quiet spell
+    auto audio = CreateAudioSystem(config);
+    ASSERT_EQ(audio->DriverName(), "disk");
+    Sequencer& seq = audio->Music();
+
+    const struct {
+        const char* how;
+        QString tune;
+        std::function<void()> end;
+    } cases[] = {
+        {"tune stopped", tune, [&] { seq.Stop(); }},
+        {"tune closed", tune, [&] { seq.Close(); }},
+        {"tune played to its end", shortTune, [] {}},
+        {"sound played once", QString(), [&] { audio->Sound().PlayOnceAndWait(wav); }},
+    };
+    const long quiet = static_cast<long>(config.closeAfterQuietMs) * config.sampleRate / 1000;
+    std::size_t spells = 1;  // the driver search opened the output once
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(WaitFor([&] { return !audio->OutputRunning() && rendered.Spells().size() == spells; }, 10000));
+        if (!c.tune.isEmpty()) {
+            seq.SetFileName(c.tune);
+            seq.Open();
+            seq.Play();
+            ASSERT_TRUE(WaitFor([&] { return seq.Position() >= 2; }, 5000));  // its first notes sound
+        }
+        c.end();
+        ++spells;
+        ASSERT_TRUE(WaitFor([&] { return !audio->OutputRunning() && rendered.Spells().size() == spells; }, 10000));
+        const RenderedOutput::Spell spell = rendered.Spells().back();
+        ASSERT_GE(spell.lastHeard, 0);
+        const long silence = spell.frames - spell.lastHeard - 1;
+        EXPECT_GE(silence, quiet);
+        // The close itself takes a buffer or two; a later look would add up to a whole spell.
+        EXPECT_LT(silence, quiet + quiet / 2);
+        seq.Close();
+    }
+    audio.reset();
+    qputenv("SDL_AUDIODRIVER", savedDriver);
+    qunsetenv("SDL_DISKAUDIOFILE");
 }
 
 TEST_F(AudioSystemTest, MusicAndSoundShareTheOutput) {
