@@ -7,6 +7,7 @@
 #include "core/TextFile.h"
 #include "racing/Video.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -255,13 +256,14 @@ QString GateEntryBadMessage(const QString& path) {
 
 void RemoveLeftoverSaveTemps(const Game& game) {
     const QString& folder = game.core.strPATH;
-    RemoveLeftoverTempFiles(folder);
-    RemoveLeftoverTempFiles(PathNoCase(folder, kPrivateFolder));
-    RemoveLeftoverTempFiles(PathNoCase(folder, kVideoFolder));
+    QStringList folders{QDir(folder).absolutePath(), QDir(PathNoCase(folder, kPrivateFolder)).absolutePath(),
+                        QDir(PathNoCase(folder, kVideoFolder)).absolutePath()};
     // The three files of the program folder are written where their links lead.
     for (const QString& name : {kPromoFile, kFirmFile, kSettingsFile}) {
-        RemoveLeftoverTempFiles(QFileInfo(FollowLinks(game.PathOf(name))).absolutePath());
+        folders << QFileInfo(FollowLinks(game.PathOf(name))).absolutePath();
     }
+    folders.removeDuplicates();
+    for (const QString& f : folders) RemoveLeftoverTempFiles(f);
 }
 
 }  // namespace polka

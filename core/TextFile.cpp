@@ -120,6 +120,13 @@ QString FollowLinks(const QString& path) {
     return info.isSymLink() ? path : info.filePath();
 }
 
+namespace {
+
+// The file a write or a removal of path with atLink works on.
+QString TargetOf(const QString& path, AtLink atLink) { return atLink == AtLink::kFollow ? FollowLinks(path) : path; }
+
+}  // namespace
+
 bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink) {
     QByteArray bytes;
     for (const QString& line : lines) {
@@ -128,7 +135,7 @@ bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink)
         bytes += *encoded;
         bytes += "\r\n";
     }
-    const QString target = atLink == AtLink::kFollow ? FollowLinks(path) : path;
+    const QString target = TargetOf(path, atLink);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old;
     const bool replacing = ::lstat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
@@ -155,7 +162,7 @@ bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink)
 }
 
 bool RemoveTextFile(const QString& path, AtLink atLink) {
-    const QString target = atLink == AtLink::kFollow ? FollowLinks(path) : path;
+    const QString target = TargetOf(path, atLink);
     struct stat st;
     const QByteArray name = QFile::encodeName(target);
     if (::lstat(name.constData(), &st) != 0) return errno == ENOENT;

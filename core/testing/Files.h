@@ -105,26 +105,11 @@ inline void MakeFifo(const QString& path) {
     ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
 }
 
-// Runs call on a thread of its own and tells whether it came back in good
-// time. A call stuck opening the named pipe at fifo is then freed by opening
-// the pipe for writing, so that a test fails instead of hanging.
-inline bool ReturnsWithoutWaitingOn(const QString& fifo, std::function<void()> call) {
-    std::packaged_task<void()> task(std::move(call));
-    std::future<void> done = task.get_future();
-    std::thread thread(std::move(task));
-    const bool inTime = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        const int fd = open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) close(fd);
-    }
-    thread.join();
-    return inTime;
-}
-
-// As ReturnsWithoutWaitingOn, for a call that has to run on this thread (one
-// that makes widgets): a watcher frees it from the named pipes at fifos once
-// the same deadline has passed.
-inline bool ReturnsHereWithoutWaitingOn(const QStringList& fifos, const std::function<void()>& call) {
+// Runs call and tells whether it came back in good time. A call stuck
+// opening one of the named pipes at fifos is then freed by a watcher that
+// opens them for writing, so that a test fails instead of hanging. The call
+// runs on this thread, so it may make widgets.
+inline bool ReturnsWithoutWaitingOn(const QStringList& fifos, const std::function<void()>& call) {
     std::promise<void> finished;
     std::shared_future<void> done = finished.get_future().share();
     std::atomic<bool> late = false;
@@ -142,6 +127,10 @@ inline bool ReturnsHereWithoutWaitingOn(const QStringList& fifos, const std::fun
     finished.set_value();
     watcher.join();
     return !late;
+}
+
+inline bool ReturnsWithoutWaitingOn(const QString& fifo, const std::function<void()>& call) {
+    return ReturnsWithoutWaitingOn(QStringList{fifo}, call);
 }
 
 #ifdef POLKA_TEST_DATA

@@ -263,13 +263,13 @@ TEST_F(CareerRaceTest, ANamedPipeInPlaceOfAPictureShowsNothingAndHoldsNothingUp)
         ASSERT_TRUE(QFile::remove(pipe));
         testing::MakeFifo(pipe);
     }
-    EXPECT_TRUE(testing::ReturnsHereWithoutWaitingOn(pipes, [&] { ContinueAt(1, 11, 3, 30, 2, 0); }));
+    EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(pipes, [&] { ContinueAt(1, 11, 3, 30, 2, 0); }));
     ASSERT_NE(Screen<TrainingWindow>(), nullptr);
     auto* work = Screen<TrainingWindow>()->findChild<QLabel*>("imgPUM");
     ASSERT_NE(work, nullptr);
     EXPECT_TRUE(work->pixmap().isNull());
 
-    EXPECT_TRUE(testing::ReturnsHereWithoutWaitingOn(
+    EXPECT_TRUE(testing::ReturnsWithoutWaitingOn(
         pipes, [&] { Button(Screen<TrainingWindow>(), "comIKUSEI(4)")->click(); }));
     RetirementWindow* intai = Screen<RetirementWindow>();
     ASSERT_NE(intai, nullptr);

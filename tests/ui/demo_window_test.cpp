@@ -25,7 +25,6 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -186,7 +185,6 @@ struct DemoUi : testing::GameHarness {
     void Settle() {
         for (int i = 0; i < 8; ++i) QCoreApplication::processEvents();
     }
-    bool Until(const std::function<bool()>& done) { return testing::WaitUntil(done); }
     void Idle(int ms) {
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -278,7 +276,7 @@ TEST(DemoWindowTest, TicksAtEachNewPositionAndDrawsAsAnEndlessTimer) {
                 ASSERT_EQ(u.Image().Image(), target.Image()) << "position " << p;
             } else {
                 // The poll sees the new position whenever the machine lets it run.
-                ASSERT_TRUE(u.Until([&] { return u.Image().Image() == target.Image(); })) << "position " << p;
+                ASSERT_TRUE(testing::WaitUntil([&] { return u.Image().Image() == target.Image(); })) << "position " << p;
             }
         }
         if (!t.told) continue;

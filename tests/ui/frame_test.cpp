@@ -159,7 +159,7 @@ TEST(StartUp, ShowsTheFrameWithTheIconOnlyFromARegularFile) {
         if (c.pipe) testing::MakeFifo(icon);
         else ASSERT_TRUE(QFile::copy(QStringLiteral(POLKA_GAME_DIR "/polkarina.xpm"), icon));
         App app(AppOptions{dir.path(), QString()});
-        EXPECT_TRUE(testing::ReturnsHereWithoutWaitingOn({icon}, [&] { app.StartProgram(); }));
+        EXPECT_TRUE(testing::ReturnsWithoutWaitingOn({icon}, [&] { app.StartProgram(); }));
         EXPECT_TRUE(app.frame().isVisible());
         EXPECT_EQ(app.frame().windowIcon().isNull(), c.pipe);
     }
