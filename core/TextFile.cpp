@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,9 +43,20 @@ QString FolderOf(const QString& path) {
     return slash < 0 ? QStringLiteral(".") : path.left(qMax<qsizetype>(slash, 1));
 }
 
-// Makes a new temporary file in folder, readable by its owner alone until it
-// is complete; its descriptor, or -1.
-int MakeTempFile(const QString& folder, QByteArray& tempName) {
+// path with its folder named as the kernel finds it, links and ".." resolved;
+// path itself when that folder is not there.
+QString InRealFolder(const QString& path) {
+    char* real = ::realpath(QFile::encodeName(FolderOf(path)).constData(), nullptr);
+    if (!real) return path;
+    QString folder = QFile::decodeName(real);
+    std::free(real);
+    if (!folder.endsWith(u'/')) folder += u'/';
+    return folder + path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// Makes a new temporary file in folder with the given create mode; its
+// descriptor, or -1.
+int MakeTempFile(const QString& folder, mode_t mode, QByteArray& tempName) {
     static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         QString name = folder + u'/' + kTempPrefix;
@@ -51,36 +64,35 @@ int MakeTempFile(const QString& folder, QByteArray& tempName) {
             name += QLatin1Char(kChars[QRandomGenerator::global()->bounded(int(sizeof kChars - 1))]);
         }
         tempName = QFile::encodeName(name + kTempSuffix);
-        const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
-// The mode a new file gets from the process's umask, as a plain open would give it.
-mode_t NewFileMode() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        // A file of /proc tells no size, so it is read to its end at once.
-        for (const QByteArray& line : status.readAll().split('\n')) {
-            if (!line.startsWith("Umask:")) continue;
-            bool ok = false;
-            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
-            if (ok) return 0666 & ~mode_t(mask);
-        }
-    }
-    return 0644;
+// What a write finds where it is to write.
+enum class Found {
+    kNothing,  // no regular file: a new one is made
+    kFile,     // a file to replace
+    kKept,     // a file the player made read-only: the write is refused
+};
+
+Found Inspect(const QByteArray& target, struct stat& st) {
+    if (::lstat(target.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return Found::kNothing;
+    // Its mode bits tell, since access() says yes to root whatever they are.
+    if ((st.st_mode & 0222) == 0 || ::access(target.constData(), W_OK) != 0) return Found::kKept;
+    return Found::kFile;
 }
 
 // After a rename the folder itself has to reach the disk, or a power cut can
-// bring the old name back. A folder that cannot be opened or synced here (some
-// file systems refuse) is left to the system.
-bool SyncFolder(const QString& folder) {
+// bring the old name back. The new file is in place by then whatever the
+// sync says, so a folder that cannot be opened or synced (some file systems
+// refuse) is left to the system.
+void SyncFolder(const QString& folder) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    if (fd < 0) return;
+    ::fsync(fd);
     ::close(fd);
-    return synced;
 }
 
 // A write can stop short (a file-size limit) or fail (a full disk): every
@@ -115,9 +127,18 @@ int OpenRegularFile(const QString& path) {
 }  // namespace
 
 QString FollowLinks(const QString& path) {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth) info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
+    QString hop = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(QFile::encodeName(hop).constData(), buf, sizeof buf);
+        if (n < 0 || n == ssize_t(sizeof buf)) return hop;  // the end of the chain
+        const QString target = QFile::decodeName(QByteArray(buf, n));
+        // A relative target starts in the real folder of the link that holds
+        // it, as the kernel reads it: ".." after a linked folder leads to the
+        // parent of the folder the link leads to, not back where it came from.
+        hop = InRealFolder(target.startsWith(u'/') ? target : FolderOf(hop) + u'/' + target);
+    }
+    return path;  // a loop
 }
 
 namespace {
@@ -138,19 +159,20 @@ bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink)
     const QString target = TargetOf(path, atLink);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat old;
-    const bool replacing = ::lstat(targetName.constData(), &old) == 0 && S_ISREG(old.st_mode);
-    // A file the player made read-only is kept. Its mode bits tell, since
-    // access() says yes to root whatever they are.
-    if (replacing && ((old.st_mode & 0222) == 0 || ::access(targetName.constData(), W_OK) != 0)) return false;
+    const Found found = Inspect(targetName, old);
+    if (found == Found::kKept) return false;
+    const bool replacing = found == Found::kFile;
 
+    // A new file is made as any program's plain create makes it, so the umask
+    // and the folder's default ACL apply. One that replaces a file is its
+    // owner's alone until whole, then takes the old file's mode; where the
+    // file system refuses that mode, it stays its owner's alone.
     const QString folder = FolderOf(target);
     QByteArray tempName;
-    const int fd = MakeTempFile(folder, tempName);
+    const int fd = MakeTempFile(folder, replacing ? 0600 : 0666, tempName);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes) && (::fsync(fd) == 0 || errno == EINVAL);
-    // Only the whole file is shown to others, and as the old one was; the
-    // folder's sync below takes the change of mode to the disk with the rename.
-    ok = ok && ::fchmod(fd, replacing ? old.st_mode & 07777 : NewFileMode()) == 0;
+    if (ok && replacing) ::fchmod(fd, old.st_mode & 07777);
     ok = ::close(fd) == 0 && ok;
     // The rename replaces the name itself, a link too, never what a link leads to.
     ok = ok && ::rename(tempName.constData(), targetName.constData()) == 0;
@@ -158,7 +180,8 @@ bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink)
         ::unlink(tempName.constData());
         return false;
     }
-    return SyncFolder(folder);
+    SyncFolder(folder);  // it also takes the change of mode to the disk
+    return true;
 }
 
 bool RemoveTextFile(const QString& path, AtLink atLink) {
@@ -170,9 +193,12 @@ bool RemoveTextFile(const QString& path, AtLink atLink) {
     return ::unlink(name.constData()) == 0;
 }
 
-bool CanMakeTempFileFor(const QString& path) {
+bool CanWriteTextFile(const QString& path, AtLink atLink) {
+    const QString target = TargetOf(path, atLink);
+    struct stat st;
+    if (Inspect(QFile::encodeName(target), st) == Found::kKept) return false;
     QByteArray tempName;
-    const int fd = MakeTempFile(FolderOf(path), tempName);
+    const int fd = MakeTempFile(FolderOf(target), 0600, tempName);
     if (fd < 0) return false;
     ::close(fd);
     ::unlink(tempName.constData());

@@ -1,10 +1,9 @@
 #pragma once
 // Text files of the game: CP932, one item per line, lines ended by CR LF.
 // Writers go through a temporary file of the game's own shape in the file's
-// folder, ".polkarina-XXXXXXXX.tmp", readable by its owner alone and renamed
-// into place once every byte is on disk, so a save is either complete or not
-// there at all, even after a power cut; readers accept CR LF and LF alike and
-// read regular files only.
+// folder, ".polkarina-XXXXXXXX.tmp", renamed into place once every byte is on
+// disk, so a save is either complete or not there at all, even after a power
+// cut; readers accept CR LF and LF alike and read regular files only.
 
 #include <QFile>
 #include <QString>
@@ -19,11 +18,13 @@ enum class AtLink {
     kFollow,   // the file the link leads to is replaced (the player's own links)
 };
 
-// Writes every line followed by CR LF. False when a line has a character that
-// CP932 cannot hold, the file is read-only, or it could not be written whole
-// (a full disk, a file-size limit, a folder without write access); an earlier
-// file of that name is then left as it was, and no temporary file stays
-// behind. The file keeps the mode of the file it replaces.
+// Writes every line followed by CR LF. True when the new file is in place.
+// False when a line has a character that CP932 cannot hold, the file is
+// read-only, or it could not be written whole (a full disk, a file-size
+// limit, a folder without write access); an earlier file of that name is then
+// left exactly as it was, and no temporary file stays behind. A new file gets
+// the mode a plain create gives; one that replaces a file keeps that file's
+// mode, or is its owner's alone where the file system refuses that mode.
 bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink = AtLink::kReplace);
 
 // Removes the file a write of path with the same atLink would replace: with
@@ -31,13 +32,16 @@ bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink 
 // is left there; a folder is never removed.
 bool RemoveTextFile(const QString& path, AtLink atLink);
 
-// The file at the end of a chain of links, which a kFollow write replaces;
-// the path itself when it is no link or the chain never ends.
+// The file at the end of a chain of links, which a kFollow write replaces,
+// each link read from its real folder as the kernel reads it; the path itself
+// when it is no link or the chain never ends.
 QString FollowLinks(const QString& path);
 
-// True when a write of path could make its temporary file now; the file made
-// to find out is removed again and path itself is not touched.
-bool CanMakeTempFileFor(const QString& path);
+// True when a write of path with atLink would not be refused now: the file
+// there is not one the write keeps, and the folder takes the write's
+// temporary file. The file made to find out is removed again and the file at
+// path is not touched.
+bool CanWriteTextFile(const QString& path, AtLink atLink);
 
 // Removes from folder the temporary files that writes left behind when the
 // game was stopped in the middle of one: regular files of the game's own

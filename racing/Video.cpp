@@ -85,9 +85,10 @@ bool CanCreateVideo(const Game& game, const QString& title) {
     const QFileInfo info(path);
     if (info.isSymLink()) return false;  // it would lead the video elsewhere
     if (info.exists() && !info.isFile()) return false;
-    // The video is written to a temporary file beside it and renamed into
-    // place, so the folder has to take that file; an old video stays untouched.
-    if (!CanMakeTempFileFor(path)) return false;
+    // The very write the race end makes: an older video the player made
+    // read-only is refused here, not after the race; an old video stays
+    // untouched by the test.
+    if (!CanWriteTextFile(path, AtLink::kReplace)) return false;
     if (info.exists()) return true;
     QFile probe(path);
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;

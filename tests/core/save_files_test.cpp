@@ -322,22 +322,49 @@ TEST(SaveFiles, LeftoversOfWritesStoppedHalfWayAreRemovedAtStartUpAndNothingElse
 }
 
 TEST(PromoFile, TheCareerEndRemovesTheSaveALinkLeadsToAndKeepsTheLink) {
-    GameHarness h;
-    Game& game = *h.game;
     QTemporaryDir elsewhere;
-    const QString save = elsewhere.path() + "/mine.dat";
-    ASSERT_TRUE(QFile::link(save, h.Path("Promo.Dat")));
-    SetNewFoal(game.mouse);
-    ASSERT_TRUE(SavePromoFile(game));
-    ASSERT_TRUE(QFileInfo(save).isFile());
-    DeletePromoFile(game);
-    EXPECT_FALSE(PromoFileExists(game));
-    EXPECT_FALSE(QFileInfo::exists(save));
-    EXPECT_TRUE(QFileInfo(h.Path("Promo.Dat")).isSymLink());
-    // The next career is saved where the player pointed.
-    ASSERT_TRUE(SavePromoFile(game));
-    EXPECT_TRUE(QFileInfo(save).isFile());
-    EXPECT_EQ(QDir(h.Path("")).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"Promo.Dat"_s});
+    const QString outside = elsewhere.path();
+    const struct {
+        const char* how;
+        QStringList links;  // Promo.Dat's target, then link, target, link, target...
+        QString save;       // where opening Promo.Dat leads
+    } cases[] = {
+        {"a link out of the program folder", {outside + "/mine.dat"}, outside + "/mine.dat"},
+        // ".." after a linked folder leads to the parent of the folder it leads to.
+        {"a relative link through a linked folder",
+         {outside + "/x/Saves/p.dat", outside + "/x/Saves", u"disk/Saves"_s, outside + "/x/disk/Saves/p.dat",
+          u"../Other/p.dat"_s},
+         outside + "/x/disk/Other/p.dat"},
+    };
+    QDir(outside).mkpath("x/disk/Saves");
+    QDir(outside).mkpath("x/disk/Other");
+    QDir(outside).mkpath("x/Other");
+    const QString unrelated = outside + "/x/Other/p.dat";  // a file of the player's own
+    WriteBytes(unrelated, "the player's\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        GameHarness h;
+        Game& game = *h.game;
+        ASSERT_TRUE(QFile::link(c.links[0], h.Path("Promo.Dat")));
+        for (qsizetype i = 1; i + 1 < c.links.size(); i += 2) {
+            QFile::remove(c.links[i]);
+            ASSERT_EQ(symlink(QFile::encodeName(c.links[i + 1]).constData(), QFile::encodeName(c.links[i]).constData()),
+                      0);
+        }
+        SetNewFoal(game.mouse);
+        ASSERT_TRUE(SavePromoFile(game));
+        ASSERT_TRUE(QFileInfo(c.save).isFile());
+        EXPECT_EQ(ReadBytes(unrelated), "the player's\r\n");
+        DeletePromoFile(game);
+        EXPECT_FALSE(PromoFileExists(game));
+        EXPECT_FALSE(QFileInfo::exists(c.save));
+        EXPECT_EQ(ReadBytes(unrelated), "the player's\r\n");
+        EXPECT_TRUE(QFileInfo(h.Path("Promo.Dat")).isSymLink());
+        // The next career is saved where the player pointed.
+        ASSERT_TRUE(SavePromoFile(game));
+        EXPECT_TRUE(QFileInfo(c.save).isFile());
+        EXPECT_EQ(QDir(h.Path("")).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{u"Promo.Dat"_s});
+    }
 }
 
 // ---- Home-bred dams ----

@@ -9,7 +9,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <fcntl.h>
+#include <functional>
 #include <mutex>
+#include <sys/xattr.h>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -146,6 +153,42 @@ TEST_F(TextFileTest, ALinkIsReplacedInItsFolderOrFollowedAsAsked) {
     EXPECT_EQ(ReadBytes(target), "made\r\n");
 }
 
+// Each hop of a chain of links is read from the real folder of the link that
+// holds it, as the kernel reads it, so a "kFollow" write lands in the file
+// that opening the path would open.
+TEST_F(TextFileTest, LinksAreFollowedAsTheKernelFollowsThem) {
+    const QString real = QFileInfo(dir.path()).canonicalFilePath();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("x/disk/Saves"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("x/disk/Other"));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("x/Other"));
+    WriteBytes(Path("plain.txt"), "");
+    const struct {
+        const char* link;
+        const char* target;
+    } links[] = {
+        {"Promo.Dat", "x/Saves/p.dat"},        // through a linked folder,
+        {"x/Saves", "disk/Saves"},
+        {"x/disk/Saves/p.dat", "../Other/p.dat"},  // then up from where that folder really is
+        {"gone", "gone.txt"},
+        {"loop1", "loop2"},
+        {"loop2", "loop1"},
+        {"folder", "x/disk"},
+    };
+    for (const auto& l : links) ASSERT_TRUE(symlink(l.target, QFile::encodeName(Path(l.link)).constData()) == 0) << l.link;
+    const struct {
+        QString path;
+        QString followed;
+    } cases[] = {
+        {Path("plain.txt"), Path("plain.txt")},                   // no link
+        {Path("Promo.Dat"), real + "/x/disk/Other/p.dat"},        // not x/Other/p.dat
+        {Path("x/Saves/p.dat"), real + "/x/disk/Other/p.dat"},
+        {Path("gone"), real + "/gone.txt"},                       // a link to nothing yet
+        {Path("loop1"), Path("loop1")},                           // a chain that never ends
+        {Path("folder"), real + "/x/disk"},                       // which no write replaces
+    };
+    for (const auto& c : cases) EXPECT_EQ(FollowLinks(c.path), c.followed) << c.path.toStdString();
+}
+
 TEST_F(TextFileTest, ReadsCrLfAndLfLinesAlike) {
     WriteBytes(Path("mixed.txt"), "one\r\ntwo\n\r\n\x83\x60\r\nlast");
     TextFileReader in(Path("mixed.txt"));
@@ -220,7 +263,7 @@ TEST_F(TextFileTest, OnlyTheGamesOwnTemporaryFilesAreRemovedAsLeftovers) {
 
 TEST_F(TextFileTest, ANameAsLongAsTheFolderTakesIsWritten) {
     const QString longest = QString(251, u'a') + u".vtr"_s;  // 255 bytes
-    EXPECT_TRUE(CanMakeTempFileFor(Path(longest)));
+    EXPECT_TRUE(CanWriteTextFile(Path(longest), AtLink::kReplace));
     ASSERT_TRUE(WriteTextFile(Path(longest), {u"x"_s}));
     EXPECT_EQ(ReadBytes(Path(longest)), "x\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{longest});
@@ -238,13 +281,6 @@ TEST_F(TextFileTest, AFileKeepsItsModeAndOneWithoutWriteBitsIsKept) {
         ASSERT_TRUE(WriteTextFile(Path("save.txt"), {u"new"_s}));
         EXPECT_EQ(modeOf(), mode);
     }
-    // A new file gets the mode a plain open would give it.
-    ASSERT_TRUE(QFile::remove(Path("save.txt")));
-    const mode_t mask = umask(027);
-    const bool written = WriteTextFile(Path("save.txt"), {u"new"_s});
-    umask(mask);
-    ASSERT_TRUE(written);
-    EXPECT_EQ(modeOf(), mode_t(0640));
     // Read-only, for root as well, whom access() lets write anything.
     for (mode_t mode : {0444, 0400}) {
         WriteBytes(Path("save.txt"), "old\r\n");
@@ -253,6 +289,49 @@ TEST_F(TextFileTest, AFileKeepsItsModeAndOneWithoutWriteBitsIsKept) {
         EXPECT_EQ(ReadBytes(Path("save.txt")), "old\r\n");
         ASSERT_EQ(chmod(file.constData(), 0600), 0);
     }
+}
+
+// A new file is made as a plain create beside it is made: the umask and the
+// folder's default ACL apply, and nothing in it is more private than that.
+TEST_F(TextFileTest, ANewFileGetsWhatAPlainCreateGives) {
+    const auto made = [&](const QString& name, const std::function<void(const QString&)>& make) {
+        const QString path = Path(name);
+        QFile::remove(path);
+        make(path);
+        struct stat st;
+        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &st), 0) << name.toStdString();
+        char acl[256];
+        const ssize_t n = getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", acl, sizeof acl);
+        return std::pair(st.st_mode & 07777, n < 0 ? QByteArray() : QByteArray(acl, n));
+    };
+    const auto plainCreate = [](const QString& path) {
+        const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+        ASSERT_GE(fd, 0);
+        close(fd);
+    };
+    const auto save = [](const QString& path) { ASSERT_TRUE(WriteTextFile(path, {u"new"_s})); };
+    const auto compare = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (mode_t mask : {077, 022, 002}) {
+            const mode_t old = umask(mask);
+            const auto plain = made(u"plain.txt"_s, plainCreate);
+            const auto saved = made(u"save.txt"_s, save);
+            umask(old);
+            EXPECT_EQ(saved, plain) << "umask " << std::oct << mask;
+        }
+    };
+    compare("no ACL");
+    // A default ACL that lets another user write every new file of the folder.
+    struct Entry { std::uint16_t tag, perm; std::uint32_t id; };
+    const Entry entries[] = {{0x01, 6, ~0u}, {0x02, 6, 65534}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 4, ~0u}};
+    QByteArray acl(4, '\0');
+    acl[0] = 2;  // the version of the kernel's ACL layout
+    for (const Entry& e : entries) acl.append(reinterpret_cast<const char*>(&e), sizeof e);
+    if (setxattr(QFile::encodeName(dir.path()).constData(), "system.posix_acl_default", acl.constData(), acl.size(),
+                 0) != 0) {
+        GTEST_SKIP() << "no ACLs on this file system";
+    }
+    compare("default ACL");
 }
 
 // What reached the disk, and in which order: every fsync of this program is
@@ -265,6 +344,11 @@ struct SyncSeen {
 
 std::mutex syncsLock;
 std::vector<SyncSeen> syncs;
+
+// Faults the file system can give after the data is written: a folder's
+// fsync and an fchmod fail with these errors while they are not 0.
+std::atomic<int> folderSyncFault{0};
+std::atomic<int> fchmodFault{0};
 
 TEST_F(TextFileTest, TheFileIsPrivateUntilWholeAndTheFolderIsSyncedAfterTheRename) {
     const QString folder = QFileInfo(dir.path()).canonicalFilePath();
@@ -290,6 +374,43 @@ TEST_F(TextFileTest, TheFileIsPrivateUntilWholeAndTheFolderIsSyncedAfterTheRenam
         EXPECT_TRUE(S_ISDIR(syncs[1].mode));
         EXPECT_EQ(syncs[1].entries, QStringList{u"save.txt"_s});
     }
+}
+
+// Once the rename has put the whole file in place the save counts as saved,
+// and reads back: a folder that cannot be synced then, or a mode the file
+// system refuses (the file stays its owner's alone), loses nothing.
+TEST_F(TextFileTest, AFileInPlaceIsSavedWhateverTheFolderSyncOrTheModeChangeSays) {
+    struct Case {
+        const char* what;
+        std::atomic<int>& fault;
+        int error;
+    } cases[] = {
+        {"folder sync fails", folderSyncFault, EIO},
+        {"mode refused", fchmodFault, EPERM},
+    };
+    const mode_t mask = umask(022);
+    for (const Case& c : cases) {
+        for (const bool replacing : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (replacing ? ", replacing a file" : ", a new file"));
+            QFile::remove(Path("save.txt"));
+            if (replacing) {
+                WriteBytes(Path("save.txt"), "old\r\n");
+                ASSERT_EQ(chmod(QFile::encodeName(Path("save.txt")).constData(), 0644), 0);
+            }
+            c.fault = c.error;
+            const bool saved = WriteTextFile(Path("save.txt"), {u"new"_s});
+            c.fault = 0;
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(ReadBytes(Path("save.txt")), "new\r\n");
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{u"save.txt"_s});
+            struct stat st;
+            ASSERT_EQ(stat(QFile::encodeName(Path("save.txt")).constData(), &st), 0);
+            const bool refused = replacing && &c.fault == &fchmodFault;
+            EXPECT_EQ(st.st_mode & 07777, refused ? mode_t(0600) : mode_t(0644));
+        }
+    }
+    umask(mask);
 }
 
 TEST(Fields, FollowTheDelimitedTextRule) {
@@ -348,5 +469,17 @@ extern "C" int fsync(int fd) {
         std::lock_guard lock(polka::syncsLock);
         polka::syncs.push_back({path, st.st_mode, entries});
     }
+    if (polka::folderSyncFault != 0 && fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = polka::folderSyncFault;
+        return -1;
+    }
     return static_cast<int>(syscall(SYS_fsync, fd));
+}
+
+extern "C" int fchmod(int fd, mode_t mode) {
+    if (polka::fchmodFault != 0) {
+        errno = polka::fchmodFault;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fchmod, fd, mode));
 }

@@ -264,16 +264,23 @@ TEST(VideoTitle, AnOlderVideoStaysUntilTheRaceEndsAndOtherThingsAreRefused) {
     ASSERT_TRUE(WriteVideo(game, u"0.00"_s, u"0.00"_s, title));
     EXPECT_EQ(SplitLines(ReadBytes(h.Path("Vtr/old.vtr"))).size(), 11);
 
-    // A folder, or a link that would lead the video elsewhere, is no title.
+    // A folder, a link that would lead the video elsewhere, or an older video
+    // the player made read-only (which the race end would not replace, as
+    // root either) is no title.
     QDir(h.Path("Vtr")).mkdir("dir.vtr");
     ASSERT_TRUE(QFile::link(h.Path("Promo.Dat"), h.Path("Vtr/link.vtr")));
-    for (const QString& refused : {u"dir"_s, u"link"_s}) {
+    WriteBytes(h.Path("Vtr/kept.vtr"), "kept video\r\n");
+    ASSERT_TRUE(QFile::setPermissions(h.Path("Vtr/kept.vtr"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    for (const QString& refused : {u"dir"_s, u"link"_s, u"kept"_s}) {
         h.messages.texts.clear();
         title = refused;
         EXPECT_FALSE(ArmRecording(game, SmallCard(), title)) << refused.toStdString();
         EXPECT_EQ(h.messages.texts, QStringList{u"入力されたビデオタイトルでは録画できません"_s});
     }
     EXPECT_FALSE(QFile::exists(h.Path("Promo.Dat")));
+    EXPECT_EQ(ReadBytes(h.Path("Vtr/kept.vtr")), "kept video\r\n");
+    EXPECT_EQ(QDir(h.Path("Vtr")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"dir.vtr", "kept.vtr", "link.vtr", "old.vtr"}));
 
     // With no "Vtr" folder nothing can be recorded.
     QDir(h.Path("Vtr")).removeRecursively();
