@@ -72,9 +72,14 @@ private:
 // silence. Opening and closing wait on the driver, so the user-interface
 // thread only says what it wants (Settle) and never waits for either.
 //
-// The quiet spell is counted by the callback in the frames it renders: only
-// there is it known when the last note died away, which no command marks.
-// The two locks are taken in one order, the callback's lock first.
+// The device is to be open (wanted_) from the moment a command leaves
+// something to hear until the callback has rendered a whole quiet spell after
+// the last sound; the device thread follows that one flag when it gets to it.
+// The spell is counted by the callback in the frames it renders: only there
+// is it known when the last note died away, which no command marks. A sound
+// asked for restarts the count, so a spell completed just before, which the
+// device thread has yet to act on, cannot leave the output open with nothing
+// left to count. The two locks are taken in one order, the callback's first.
 class Output {
 public:
     explicit Output(const AudioConfig& config)
@@ -154,16 +159,22 @@ public:
     }
     const Wav* CurrentWav() const { return wav_.get(); }
 
-    // Tells the device thread whether something is to be heard now. Call
+    bool Wanted() const {
+        std::lock_guard<std::mutex> c(control_);
+        return wanted_;
+    }
+
+    // Tells the device thread that something is to be heard, if it is. Call
     // without the lock; returns at once.
-    void Settle() const {
+    void Settle() {
         {
             Lock lock(mutex_);
-            const bool sounding = Sounding();
+            // Nothing to hear: the callback closes the output after a quiet spell.
+            if (!Sounding()) return;
+            silentFrames_ = 0;  // a sound asked for restarts the quiet spell, even one just completed
             std::lock_guard<std::mutex> c(control_);
-            if (sounding == wanted_) return;
-            wanted_ = sounding;
-            if (sounding) quiet_ = false;  // a spell the callback just finished does not close it now
+            if (wanted_) return;
+            wanted_ = true;
         }
         changed_.notify_all();
     }
@@ -190,12 +201,13 @@ private:
         SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only on its own threads
     }
 
-    // Opens the device when something is asked for and closes it once the
-    // callback has rendered a whole quiet spell, until the output goes.
+    // Opens the device when it is wanted and closes it when it is not, until
+    // the output goes.
     void KeepDevice() {
-        std::unique_lock<std::mutex> c(control_);
         for (;;) {
-            changed_.wait(c, [this] { return quit_ || (device_ == 0 ? wanted_ : quiet_); });
+            if (config_.deviceThreadLooks) config_.deviceThreadLooks();
+            std::unique_lock<std::mutex> c(control_);
+            changed_.wait(c, [this] { return quit_ || (device_ != 0) != wanted_; });
             if (quit_) return;
             if (device_ == 0) {
                 c.unlock();
@@ -212,15 +224,10 @@ private:
             SDL_CloseAudioDevice(device);
             c.lock();
             device_ = 0;
-            quiet_ = false;  // a sound asked for during the close has set wanted_: open again
         }
     }
 
     SDL_AudioDeviceID OpenDevice() {
-        {
-            Lock lock(mutex_);
-            silentFrames_ = 0;
-        }
         SDL_AudioSpec want{};
         want.freq = config_.sampleRate;
         want.format = AUDIO_F32SYS;
@@ -319,7 +326,6 @@ private:
         if (before == silentFrames_ || silentFrames_ < quietFrames_) return;
         {
             std::lock_guard<std::mutex> c(control_);
-            quiet_ = true;
             wanted_ = false;
         }
         changed_.notify_all();
@@ -356,9 +362,11 @@ private:
     // What the device thread works on.
     mutable std::mutex control_;
     mutable std::condition_variable changed_;
-    mutable bool wanted_ = false;  // something is to be heard
-    mutable bool quiet_ = false;   // the callback rendered a whole quiet spell
-    bool ready_ = false;           // driver found, synth made
+    // The output is to be open. True from the start for the driver search's
+    // open: set after that open, it could undo the close the callback asked
+    // for at the end of a first quiet spell already complete.
+    bool wanted_ = true;
+    bool ready_ = false;  // driver found, synth made
     bool quit_ = false;
     SDL_AudioDeviceID device_ = 0;  // open (and running) or 0
     bool sdlStarted_ = false;
@@ -371,7 +379,7 @@ private:
     std::function<void(fluid_synth_t*)> onSynthReady_;
     fluid_player_t* player_ = nullptr;
     std::unique_ptr<Wav> wav_;
-    long long silentFrames_ = 0;  // rendered since something last sounded
+    long long silentFrames_ = 0;  // rendered since something last sounded or was asked for
 };
 
 // The MIDI sequencer on the synth. One player per opened tune: a player that
@@ -664,6 +672,7 @@ public:
     SoundPlayer& Sound() override { return sound_; }
     QString DriverName() const override { return out_.DriverName(); }
     bool OutputRunning() const override { return out_.Running(); }
+    bool OutputWanted() const override { return out_.Wanted(); }
 
 private:
     Output out_;

@@ -5,6 +5,7 @@
 #include "core/Devices.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace polka {
@@ -20,6 +21,10 @@ struct AudioConfig {
     // The output is closed after this long with nothing to hear, counted in
     // the frames it renders from the last one that had a sound.
     int closeAfterQuietMs = 1000;
+    // Called on the output's own thread, no lock held, each time before it
+    // looks at what is asked of it; tests hold the thread there. The game
+    // leaves it empty.
+    std::function<void()> deviceThreadLooks = {};
 };
 
 class AudioSystem {
@@ -35,6 +40,11 @@ public:
     // (a playing tune, a note dying away, a sound effect), and until a quiet
     // spell after that. Opening and closing never hold up the caller.
     virtual bool OutputRunning() const = 0;
+    // Whether the output is open or about to open for something asked of it.
+    // The command that leaves something to hear sets it before it returns;
+    // a quiet spell after the last sound clears it. OutputRunning follows it
+    // on the output's own thread.
+    virtual bool OutputWanted() const = 0;
 };
 
 // Opens the output with the platform's driver, falling back to SDL's dummy

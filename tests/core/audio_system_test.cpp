@@ -188,6 +188,9 @@ TEST_F(AudioSystemTest, TuneEndsStoppedAtItsLastSixteenthAndReopensFromTheStart)
 }
 
 TEST_F(AudioSystemTest, OneShotSoundReturnsAfterItHasPlayed) {
+    audio.reset();  // one output at a time
+    audio = CreateAudioSystem({.closeAfterQuietMs = 100});
+    ASSERT_EQ(audio->DriverName(), "dummy");
     const QString wav = Write("stop.wav", Wav(22050, 0.3));
     audio->Sound().PlayLooping(Write("loop.wav", Wav(11025, 0.1)));
     QElapsedTimer t;
@@ -195,9 +198,14 @@ TEST_F(AudioSystemTest, OneShotSoundReturnsAfterItHasPlayed) {
     audio->Sound().PlayOnceAndWait(wav);  // also replaces the looping sound, so it comes back
     EXPECT_GE(t.elapsed(), 250);
 
-    // A sound that cannot be read plays nothing: nothing is waited for.
+    // A sound that cannot be read plays nothing: a closed output is not even
+    // asked to open. (A looping sound it replaces is left to its quiet spell,
+    // see OutputClosesAQuietSpellAfterTheLastSound.)
+    ASSERT_TRUE(testing::WaitUntil([&] { return !audio->OutputWanted() && !audio->OutputRunning(); }));
     audio->Sound().PlayOnceAndWait(dir.path() + "/missing.wav");
     audio->Sound().PlayLooping(dir.path() + "/missing.wav");
+    EXPECT_FALSE(audio->OutputWanted());
+    EXPECT_FALSE(audio->OutputRunning());
     audio->Sound().PlayLooping(wav);
 
     // Nor does a named pipe in place of a sound hold the game up.
@@ -315,6 +323,8 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return spells_;
     }
+    // Frames received so far from the output now open; 0 while it is closed.
+    long Rendering() const { return rendering_ / static_cast<long>(2 * sizeof(float)); }
 
 private:
     void Read() {
@@ -331,8 +341,10 @@ private:
                 if (n < 0 && errno == EINTR) continue;
                 if (n <= 0) break;
                 bytes.append(buf, n);
+                rendering_ = bytes.size();
             }
             ::close(fd);
+            rendering_ = 0;
             if (bytes.isEmpty()) continue;
             Spell spell;
             const auto* samples = reinterpret_cast<const float*>(bytes.constData());
@@ -346,9 +358,30 @@ private:
 
     const QByteArray fifo_;
     std::atomic<bool> quit_{false};
+    std::atomic<long> rendering_{0};  // bytes
     mutable std::mutex mutex_;
     std::vector<Spell> spells_;
     std::thread reader_;
+};
+
+// Points the outputs made while it lives at SDL's disk driver, writing into
+// the pipe of `rendered`.
+class DiskDriver {
+public:
+    explicit DiskDriver(const RenderedOutput& rendered) : saved_(qgetenv("SDL_AUDIODRIVER")) {
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", rendered.Path());
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a fallback to the dummy driver in an earlier test sticks
+    }
+    ~DiskDriver() {
+        qputenv("SDL_AUDIODRIVER", saved_);
+        qunsetenv("SDL_DISKAUDIOFILE");
+    }
+    DiskDriver(const DiskDriver&) = delete;
+    DiskDriver& operator=(const DiskDriver&) = delete;
+
+private:
+    const QByteArray saved_;
 };
 
 // The output closes a quiet spell after the last sound it rendered, whatever
@@ -363,37 +396,49 @@ TEST(AudioSystemQuiet, OutputClosesAQuietSpellAfterTheLastSound) {
     const QString tune = write("t.mid", Tune(96, 100000, 16));
     const QString shortTune = write("short.mid", Tune(96, 60000, 4));
     const QString wav = write("s.wav", Wav(22050, 0.2));
+    const QString missing = dir.path() + "/missing.wav";
 
     RenderedOutput rendered(dir.path() + "/out.raw");
-    const QByteArray savedDriver = qgetenv("SDL_AUDIODRIVER");
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", rendered.Path());
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a fallback to the dummy driver in an earlier test sticks
-    const AudioConfig config;             // the game's own quiet spell
+    DiskDriver disk(rendered);
+    const AudioConfig config;  // the game's own quiet spell
     auto audio = CreateAudioSystem(config);
     ASSERT_EQ(audio->DriverName(), "disk");
     Sequencer& seq = audio->Music();
 
+    // Each start returns once something is heard.
+    auto play = [&](const QString& t) {
+        return [&, t] {
+            seq.SetFileName(t);
+            seq.Open();
+            seq.Play();
+            return testing::WaitUntil([&] { return seq.Position() >= 2; });  // its first notes sound
+        };
+    };
+    auto loop = [&] {
+        audio->Sound().PlayLooping(wav);  // opens the closed output
+        return testing::WaitUntil([&] { return rendered.Rendering() > 0; });
+    };
     const struct {
         const char* how;
-        QString tune;
+        std::function<bool()> start;
         std::function<void()> end;
     } cases[] = {
-        {"tune stopped", tune, [&] { seq.Stop(); }},
-        {"tune closed", tune, [&] { seq.Close(); }},
-        {"tune played to its end", shortTune, [] {}},
-        {"sound played once", QString(), [&] { audio->Sound().PlayOnceAndWait(wav); }},
+        {"tune stopped", play(tune), [&] { seq.Stop(); }},
+        {"tune closed", play(tune), [&] { seq.Close(); }},
+        {"tune played to its end", play(shortTune), [] {}},
+        {"sound played once", {}, [&] { audio->Sound().PlayOnceAndWait(wav); }},
+        // The missing sound renders nothing and keeps nothing open.
+        {"looping sound replaced by a missing one played once", loop,
+         [&] { audio->Sound().PlayOnceAndWait(missing); }},
+        {"looping sound replaced by a missing one looping", loop, [&] { audio->Sound().PlayLooping(missing); }},
     };
     const long quiet = static_cast<long>(config.closeAfterQuietMs) * config.sampleRate / 1000;
     std::size_t spells = 1;  // the driver search opened the output once
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         ASSERT_TRUE(testing::WaitUntil([&] { return !audio->OutputRunning() && rendered.Spells().size() == spells; }));
-        if (!c.tune.isEmpty()) {
-            seq.SetFileName(c.tune);
-            seq.Open();
-            seq.Play();
-            ASSERT_TRUE(testing::WaitUntil([&] { return seq.Position() >= 2; }));  // its first notes sound
+        if (c.start) {
+            ASSERT_TRUE(c.start());
         }
         c.end();
         ++spells;
@@ -406,9 +451,36 @@ TEST(AudioSystemQuiet, OutputClosesAQuietSpellAfterTheLastSound) {
         EXPECT_LT(silence, quiet + quiet / 2);
         seq.Close();
     }
-    audio.reset();
-    qputenv("SDL_AUDIODRIVER", savedDriver);
-    qunsetenv("SDL_DISKAUDIOFILE");
+}
+
+// A sound asked for restarts the quiet spell, even one the callback has just
+// completed and the device thread has yet to act on: a sound that comes and
+// is replaced by nothing before the next buffer still lets the output close.
+TEST(AudioSystemQuiet, OutputClosesAfterASoundAskedForAsASpellEnds) {
+    QTemporaryDir dir;
+    const QString wav = dir.path() + "/s.wav";
+    testing::WriteBytes(wav, Wav(22050, 0.2));
+    RenderedOutput rendered(dir.path() + "/out.raw");
+    DiskDriver disk(rendered);
+
+    std::mutex held;  // while the test holds it, the device thread waits before it looks
+    AudioConfig config{.closeAfterQuietMs = 100};
+    config.deviceThreadLooks = [&held] { std::lock_guard<std::mutex> wait(held); };
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_lock<std::mutex> hold(held);  // let go before the output goes
+    audio = CreateAudioSystem(config);
+    ASSERT_EQ(audio->DriverName(), "disk");
+
+    // The driver search left the output open with nothing to hear; frames
+    // read from it were rendered, so the callback has completed its quiet
+    // spell, at the end of the buffer that reached it.
+    const long quiet = static_cast<long>(config.closeAfterQuietMs) * config.sampleRate / 1000;
+    ASSERT_TRUE(testing::WaitUntil([&] { return rendered.Rendering() >= quiet + config.bufferFrames; }));
+    ASSERT_TRUE(audio->OutputRunning());
+    audio->Sound().PlayLooping(wav);
+    audio->Sound().PlayLooping(dir.path() + "/missing.wav");
+    hold.unlock();
+    EXPECT_TRUE(testing::WaitUntil([&] { return !audio->OutputRunning(); }));
 }
 
 TEST_F(AudioSystemTest, MusicAndSoundShareTheOutput) {
