@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <SDL.h>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <csignal>
@@ -323,8 +324,10 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return spells_;
     }
-    // Frames received so far from the output now open; 0 while it is closed.
-    long Rendering() const { return rendering_ / static_cast<long>(2 * sizeof(float)); }
+    // Whether the output now open has rendered a frame that is not silent.
+    // (An output renders silence of its own before it runs, so frames alone
+    // do not tell that a sound has begun.)
+    bool HeardNow() const { return heardNow_; }
 
 private:
     void Read() {
@@ -341,10 +344,10 @@ private:
                 if (n < 0 && errno == EINTR) continue;
                 if (n <= 0) break;
                 bytes.append(buf, n);
-                rendering_ = bytes.size();
+                if (!heardNow_ && std::any_of(buf, buf + n, [](char b) { return b != 0; })) heardNow_ = true;
             }
             ::close(fd);
-            rendering_ = 0;
+            heardNow_ = false;
             if (bytes.isEmpty()) continue;
             Spell spell;
             const auto* samples = reinterpret_cast<const float*>(bytes.constData());
@@ -358,7 +361,7 @@ private:
 
     const QByteArray fifo_;
     std::atomic<bool> quit_{false};
-    std::atomic<long> rendering_{0};  // bytes
+    std::atomic<bool> heardNow_{false};
     mutable std::mutex mutex_;
     std::vector<Spell> spells_;
     std::thread reader_;
@@ -416,7 +419,7 @@ TEST(AudioSystemQuiet, OutputClosesAQuietSpellAfterTheLastSound) {
     };
     auto loop = [&] {
         audio->Sound().PlayLooping(wav);  // opens the closed output
-        return testing::WaitUntil([&] { return rendered.Rendering() > 0; });
+        return testing::WaitUntil([&] { return rendered.HeardNow(); });
     };
     const struct {
         const char* how;
@@ -471,11 +474,10 @@ TEST(AudioSystemQuiet, OutputClosesAfterASoundAskedForAsASpellEnds) {
     audio = CreateAudioSystem(config);
     ASSERT_EQ(audio->DriverName(), "disk");
 
-    // The driver search left the output open with nothing to hear; frames
-    // read from it were rendered, so the callback has completed its quiet
-    // spell, at the end of the buffer that reached it.
-    const long quiet = static_cast<long>(config.closeAfterQuietMs) * config.sampleRate / 1000;
-    ASSERT_TRUE(testing::WaitUntil([&] { return rendered.Rendering() >= quiet + config.bufferFrames; }));
+    // The driver search left the output open with nothing to hear: the
+    // callback completes a quiet spell and asks for the close, which the held
+    // device thread has yet to make.
+    ASSERT_TRUE(testing::WaitUntil([&] { return !audio->OutputWanted(); }));
     ASSERT_TRUE(audio->OutputRunning());
     audio->Sound().PlayLooping(wav);
     audio->Sound().PlayLooping(dir.path() + "/missing.wav");
