@@ -15,6 +15,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cerrno>
@@ -312,8 +313,14 @@ public:
     }
     ~RenderedOutput() {
         quit_ = true;
-        const int fd = ::open(fifo_.constData(), O_WRONLY | O_NONBLOCK);  // a reader waiting to open returns
-        if (fd >= 0) ::close(fd);
+        // A reader waiting to open the pipe returns once a writer opens it;
+        // one that has yet to get there finds no writer, so a writer is
+        // offered until the reader has ended.
+        while (!ended_) {
+            const int fd = ::open(fifo_.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         reader_.join();
     }
     RenderedOutput(const RenderedOutput&) = delete;
@@ -331,6 +338,11 @@ public:
 
 private:
     void Read() {
+        ReadSpells();
+        ended_ = true;
+    }
+
+    void ReadSpells() {
         while (!quit_) {
             const int fd = ::open(fifo_.constData(), O_RDONLY);
             if (fd < 0) {
@@ -361,6 +373,7 @@ private:
 
     const QByteArray fifo_;
     std::atomic<bool> quit_{false};
+    std::atomic<bool> ended_{false};
     std::atomic<bool> heardNow_{false};
     mutable std::mutex mutex_;
     std::vector<Spell> spells_;
