@@ -54,6 +54,9 @@ QString InRealFolder(const QString& path) {
     return folder + path.mid(path.lastIndexOf(u'/') + 1);
 }
 
+// The file a write or a removal of path with atLink works on.
+QString TargetOf(const QString& path, AtLink atLink) { return atLink == AtLink::kFollow ? FollowLinks(path) : path; }
+
 // Makes a new temporary file in folder with the given create mode; its
 // descriptor, or -1.
 int MakeTempFile(const QString& folder, mode_t mode, QByteArray& tempName) {
@@ -140,13 +143,6 @@ QString FollowLinks(const QString& path) {
     }
     return path;  // a loop
 }
-
-namespace {
-
-// The file a write or a removal of path with atLink works on.
-QString TargetOf(const QString& path, AtLink atLink) { return atLink == AtLink::kFollow ? FollowLinks(path) : path; }
-
-}  // namespace
 
 bool WriteTextFile(const QString& path, const QStringList& lines, AtLink atLink) {
     QByteArray bytes;

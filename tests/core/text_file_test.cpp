@@ -15,11 +15,11 @@
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
-#include <sys/xattr.h>
-#include <utility>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace polka {
@@ -27,15 +27,13 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+// A file's permission bits, or -1 when there is no file.
+mode_t ModeOf(const QString& path) {
+    struct stat st;
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
 }
 
 TEST(Cp932, RoundTripsJapaneseAndRefusesWhatItCannotHold) {
@@ -271,15 +269,11 @@ TEST_F(TextFileTest, ANameAsLongAsTheFolderTakesIsWritten) {
 
 TEST_F(TextFileTest, AFileKeepsItsModeAndOneWithoutWriteBitsIsKept) {
     const QByteArray file = QFile::encodeName(Path("save.txt"));
-    const auto modeOf = [&] {
-        struct stat st;
-        return stat(file.constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
-    };
     for (mode_t mode : {0600, 0640, 0664}) {
         WriteBytes(Path("save.txt"), "old\r\n");
         ASSERT_EQ(chmod(file.constData(), mode), 0);
         ASSERT_TRUE(WriteTextFile(Path("save.txt"), {u"new"_s}));
-        EXPECT_EQ(modeOf(), mode);
+        EXPECT_EQ(ModeOf(Path("save.txt")), mode);
     }
     // Read-only, for root as well, whom access() lets write anything.
     for (mode_t mode : {0444, 0400}) {
@@ -298,11 +292,11 @@ TEST_F(TextFileTest, ANewFileGetsWhatAPlainCreateGives) {
         const QString path = Path(name);
         QFile::remove(path);
         make(path);
-        struct stat st;
-        EXPECT_EQ(stat(QFile::encodeName(path).constData(), &st), 0) << name.toStdString();
+        const mode_t mode = ModeOf(path);
+        EXPECT_NE(mode, mode_t(-1)) << name.toStdString();
         char acl[256];
         const ssize_t n = getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", acl, sizeof acl);
-        return std::pair(st.st_mode & 07777, n < 0 ? QByteArray() : QByteArray(acl, n));
+        return std::pair(mode, n < 0 ? QByteArray() : QByteArray(acl, n));
     };
     const auto plainCreate = [](const QString& path) {
         const int fd = open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
@@ -404,10 +398,8 @@ TEST_F(TextFileTest, AFileInPlaceIsSavedWhateverTheFolderSyncOrTheModeChangeSays
             EXPECT_EQ(ReadBytes(Path("save.txt")), "new\r\n");
             EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                       QStringList{u"save.txt"_s});
-            struct stat st;
-            ASSERT_EQ(stat(QFile::encodeName(Path("save.txt")).constData(), &st), 0);
             const bool refused = replacing && &c.fault == &fchmodFault;
-            EXPECT_EQ(st.st_mode & 07777, refused ? mode_t(0600) : mode_t(0644));
+            EXPECT_EQ(ModeOf(Path("save.txt")), refused ? mode_t(0600) : mode_t(0644));
         }
     }
     umask(mask);
